@@ -106,6 +106,7 @@ void ReadDataHandler::setRun(Run run, BaseDevice* device)
     const std::lock_guard<std::mutex> locker(m_mutex);
     m_run = run;
     m_runDevice = device;
+    m_gapScan = GapScan();
 }
 
 // The handlers refer to this run's map and file name; the run's end takes
@@ -211,9 +212,12 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
 }
 
 // What reached the device, so the user knows it holds part of the profile:
-// the part that failed may have been written in part too.
+// the part that failed may have been written in part too. A switch heard
+// once every part was written cut nothing.
 QString ReadDataHandler::cutShort(const QString& why, int written, int total)
 {
+    if (total > 0 && written >= total && why == switchedDuringWrite())
+        return tr("The profile was written whole; the device then switched to another configuration.");
     const QString reached = written > 0
         ? tr("%1: %2 of %3 parts written; the device holds part of the profile;").arg(why).arg(written).arg(total)
         : tr("%1: %2 of %3 parts written; the device may hold part of the profile;").arg(why).arg(written).arg(total);

@@ -313,12 +313,40 @@ void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job
         return;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest},
-                               {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(job)))}},
-                              device,
-                              effect});
+        Request request {{{TaskTypeKey, TaskType::DeviceRequest},
+                          {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(job)))}},
+                         device,
+                         effect,
+                         {}};
+        if (effect.isDeviceSwitch() || effect.afterSwitch())
+            dropAfterSwitchLocked(device);
+        if (!effect.isDeviceSwitch() || !replaceSwitchLocked(request))
+            m_requestList.append(std::move(request));
     }
     m_workChanged.notify_all();
+}
+
+// What an earlier switch had the device read of the configuration it went
+// to is of none once it switched again, or reads it anew.
+void ReadDataHandler::dropAfterSwitchLocked(const BaseDevice* device)
+{
+    for (int at = m_requestList.size() - 1; at >= 0; --at) {
+        if (m_requestList.at(at).device == device && m_requestList.at(at).effect.afterSwitch())
+            eraseLocked(at);
+    }
+}
+
+// A device that reports switch after switch (a faulty one) keeps one switch
+// waiting, not one per report: the last one stands for all.
+bool ReadDataHandler::replaceSwitchLocked(const Request& request)
+{
+    const auto waiting = std::find_if(m_requestList.begin(), m_requestList.end(), [&request](const Request& queued) {
+        return queued.device == request.device && queued.effect.isDeviceSwitch();
+    });
+    if (waiting == m_requestList.end())
+        return false;
+    waiting->map = request.map;
+    return true;
 }
 
 namespace {
@@ -418,7 +446,16 @@ QList<ReadDataHandler::Request> ReadDataHandler::takeLocked(const std::function<
     for (Request& request : m_requestList)
         (taken(request) ? out : kept).append(std::move(request));
     m_requestList.swap(kept);
+    if (!out.isEmpty())
+        m_gapScan = GapScan();
     return out;
+}
+
+void ReadDataHandler::eraseLocked(int at)
+{
+    m_requestList.removeAt(at);
+    if (at < m_gapScan.from)
+        m_gapScan = GapScan();
 }
 
 QList<ReadDataHandler::Request> ReadDataHandler::takeForeignLocked()
@@ -542,7 +579,7 @@ void ReadDataHandler::emitUnlessWritten(int taskType, int layerId, std::function
 
 void ReadDataHandler::run()
 {
-    BaseDevice::setBetweenRecords([this] { serveBetween(); });
+    BaseDevice::setBetweenRecords([this] { serveBetweenRecords(); });
     while (waitForWork()) {
         if (serveNext())
             QThread::msleep(DataEngineTiming::current().requestPauseMs);
@@ -573,6 +610,7 @@ bool ReadDataHandler::serveNext()
     if (m_requestList.isEmpty())
         return false;
     const Request request = m_requestList.takeFirst();
+    m_gapScan = GapScan();
     return serve(locker, request);
 }
 
@@ -638,18 +676,30 @@ bool ReadDataHandler::serve(std::unique_lock<std::mutex>& locker, const Request&
     return !foreign;
 }
 
-void ReadDataHandler::serveBetween()
+// Between two records, what waited as the gap opened is served, no more:
+// requests that keep coming (a device's flood of reports) wait for the next
+// gap instead of holding the read.
+void ReadDataHandler::serveBetweenRecords()
+{
+    int waiting = 0;
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        waiting = m_requestList.size();
+    }
+    serveBetween(std::chrono::steady_clock::time_point::max(), waiting);
+}
+
+void ReadDataHandler::serveBetween(std::chrono::steady_clock::time_point until, int most)
 {
     if (m_servingBetween)
         return;
     m_servingBetween = true;
-    for (;;) {
+    for (int served = 0; served < most && std::chrono::steady_clock::now() < until; ++served) {
         std::unique_lock<std::mutex> locker(m_mutex);
-        const auto next = nextBetweenLocked();
-        if (next == m_requestList.end())
+        const int next = nextBetweenLocked();
+        if (next < 0)
             break;
-        const Request request = *next;
-        m_requestList.erase(next);
+        const Request request = m_requestList.takeAt(next);
         if (serve(locker, request)) {
             noteServedBetween(request);
             QThread::msleep(DataEngineTiming::current().requestPauseMs);
@@ -658,18 +708,20 @@ void ReadDataHandler::serveBetween()
     m_servingBetween = false;
 }
 
-QList<ReadDataHandler::Request>::iterator ReadDataHandler::nextBetweenLocked()
+// The search goes on where the last one stopped: what it passed waits or
+// holds while the run lasts, and only requests added since are looked at,
+// so serving a long queue costs no rescan per request.
+int ReadDataHandler::nextBetweenLocked()
 {
     if (!mayServeLocked())
-        return m_requestList.end();
-    bool holding = false;
-    for (auto request = m_requestList.begin(); request != m_requestList.end(); ++request) {
-        const Gap gap = inGapLocked(*request, holding);
+        return -1;
+    for (; m_gapScan.from < m_requestList.size(); ++m_gapScan.from) {
+        const Gap gap = inGapLocked(m_requestList.at(m_gapScan.from), m_gapScan.holding);
         if (gap == Gap::Serve)
-            return request;
-        holding = holding || gap == Gap::Hold;
+            return m_gapScan.from;
+        m_gapScan.holding = m_gapScan.holding || gap == Gap::Hold;
     }
-    return m_requestList.end();
+    return -1;
 }
 
 // Every rule of what a run lets in, in one place. A profile run is not
@@ -719,15 +771,16 @@ bool ReadDataHandler::mayServeLocked() const
     return m_isRunning && !m_stopTask && std::chrono::steady_clock::now() >= m_pausedUntil;
 }
 
+// The rest keeps to its length however much comes in meanwhile.
 void ReadDataHandler::restBetweenParts(int ms)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
-        serveBetween();
+        serveBetween(until);
         std::unique_lock<std::mutex> locker(m_mutex);
-        const bool woken = m_workChanged.wait_until(
-            locker, until, [this] { return !m_isRunning || nextBetweenLocked() != m_requestList.end(); });
-        if (!woken || !m_isRunning)
+        const bool woken =
+            m_workChanged.wait_until(locker, until, [this] { return !m_isRunning || nextBetweenLocked() >= 0; });
+        if (!woken || !m_isRunning || std::chrono::steady_clock::now() >= until)
             return;
     }
 }

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <tuple>
@@ -291,6 +292,13 @@ private:
     void queueLocked(QVariantMap request);
     // Takes out, in order, the requests taken answers for.
     QList<Request> takeLocked(const std::function<bool(const Request&)>& taken);
+    // Takes the request at out of the queue.
+    void eraseLocked(int at);
+    // Drops the waiting reads device asked after its own switches.
+    void dropAfterSwitchLocked(const BaseDevice* device);
+    // A switch the device reported takes the place of its switch that
+    // waits; false when none waits.
+    bool replaceSwitchLocked(const Request& request);
     // Takes out the page requests made for another device than the current
     // one, and the requests of every device that is gone.
     QList<Request> takeForeignLocked();
@@ -317,15 +325,17 @@ private:
     // false when it was displaced or dropped unserved.
     bool serve(std::unique_lock<std::mutex>& locker, const Request& request);
     // Between two records of a list read or two parts of a profile run: the
-    // requests waiting that may go first are served now. One level deep:
-    // what they read themselves lets nothing in between.
-    void serveBetween();
+    // requests waiting that may go first are served now, until until or
+    // most of them. One level deep: what they read themselves lets nothing
+    // in between.
+    void serveBetween(std::chrono::steady_clock::time_point until, int most = std::numeric_limits<int>::max());
+    void serveBetweenRecords();
     // A pause spent serving what comes in: after a part of a profile run,
     // and before the firmware versions are read.
     void restBetweenParts(int ms);
-    // A waiting request that may be served between two parts or records;
-    // end() when none.
-    QList<Request>::iterator nextBetweenLocked();
+    // The index of a waiting request that may be served between two parts
+    // or records; -1 when none.
+    int nextBetweenLocked();
     // Whether request takes the device of the run in service.
     bool takesRunDeviceLocked(const Request& request) const;
     // Whether a profile run for device is refused, as work that takes it
@@ -473,6 +483,15 @@ private:
     static QString switchedDuringWrite();
 
     QList<Request> m_requestList;
+    // Where nextBetweenLocked goes on: the requests before from wait or hold
+    // (holding: one of them holds). Reset whenever the run changes or a
+    // request before it is taken out.
+    struct GapScan
+    {
+        int from = 0;
+        bool holding = false;
+    };
+    GapScan m_gapScan;
     std::atomic<bool> m_isRunning {true};
     std::atomic<bool> m_stopTask {false};
     // Until when the worker holds back (pauseFor).

@@ -18,6 +18,7 @@
 #include "shell/PromptManager.h"
 #include "shell/SettingsKeys.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QTimer>
@@ -29,6 +30,13 @@ const QString ConfigTypeKey = QStringLiteral("configType");
 
 // The permission of the accounts that never switch a device's configuration.
 constexpr int GuestPermission = 3;
+
+// A profile write the end had to stop is told at the next start.
+void recordCut(ConfigEngine* settings, const std::optional<ReadDataHandler::WriteProgress>& cut)
+{
+    if (cut && settings)
+        ProgramEnd::recordCut(*settings, *cut);
+}
 
 // What a sign-in (in) or sign-out does to a device, by the configuration
 // scheme of its profile.
@@ -109,14 +117,34 @@ DeviceListManager::~DeviceListManager()
     // Nothing waiting may reach the objects released below.
     m_rebuild.clear();
     m_updates.clear();
+    const QDeadlineTimer deadline(DataEngineTiming::current().finishLimitMs);
+    m_dataHandler->setStopTask(false);
+    finishWrites(deadline);
     delete m_deviceModel;
     delete m_deviceManager;
     delete m_configureManager;
-    m_dataHandler->setStopTask(false);
-    closeDevices();
+    closeDevices(deadline);
     delete m_dataHandler;
     // Last: the pages above may still use the listed device objects.
     delete m_deviceHandler;
+}
+
+// The user's writes still queued reach the device while the pages that
+// asked for them are there. Their answers, posted to the device objects and
+// the engine, would never be delivered (the event loop has ended): they are
+// delivered here, so what a page stores of a write (its copy in the device
+// file) is stored. An answer that asks the next write of a series has it
+// served in turn.
+void DeviceListManager::finishWrites(QDeadlineTimer deadline)
+{
+    do {
+        recordCut(settings(), m_dataHandler->finishBy(deadline));
+        for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+            if (BaseDevice* device = record ? record->getDevice() : nullptr)
+                QCoreApplication::sendPostedEvents(device, QEvent::MetaCall);
+        }
+        QCoreApplication::sendPostedEvents(m_dataHandler, QEvent::MetaCall);
+    } while (m_dataHandler->busy() && !deadline.hasExpired());
 }
 
 // Every device is closed where its requests run, before the engine ends: a
@@ -124,18 +152,15 @@ DeviceListManager::~DeviceListManager()
 // in progress ends whole first, and this thread makes no exchange. The
 // closes and the worker's end keep to one bound; near it, the run in
 // progress stops after its part, and what it left is told at the next start.
-void DeviceListManager::closeDevices()
+void DeviceListManager::closeDevices(QDeadlineTimer deadline)
 {
-    const QDeadlineTimer deadline(DataEngineTiming::current().finishLimitMs);
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
         BaseDevice* device = record ? record->getDevice() : nullptr;
         if (device)
             m_dataHandler->runForDevice(
                 device, [device] { device->closeDevice(); }, RequestEffect::close());
     }
-    const std::optional<ReadDataHandler::WriteProgress> cut = m_dataHandler->finishBy(deadline);
-    if (cut && settings())
-        ProgramEnd::recordCut(*settings(), *cut);
+    recordCut(settings(), m_dataHandler->finishBy(deadline));
 }
 
 int DeviceListManager::discoveryMode(const QString& edition)

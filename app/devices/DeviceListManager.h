@@ -8,6 +8,7 @@
 #include "shell/TimedSteps.h"
 #include "shell/models/DeviceModel.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -126,7 +127,8 @@ signals:
     void audioDriverNeedRestart();
 
 private:
-    void closeDevices();
+    void finishWrites(QDeadlineTimer deadline);
+    void closeDevices(QDeadlineTimer deadline);
     void connectDiscovery();
     void createPageManagers();
     void publish();

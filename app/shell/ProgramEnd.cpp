@@ -13,6 +13,7 @@ namespace {
 const QString DeviceKey = QStringLiteral("device");
 const QString WrittenKey = QStringLiteral("written");
 const QString TotalKey = QStringLiteral("total");
+const QString NoticeKey = QStringLiteral("notice");
 
 } // namespace
 
@@ -25,8 +26,14 @@ ProgramEnd::ProgramEnd(QWindow* window, ReadDataHandler* engine, ConfigEngine* c
     , m_prompts(prompts)
     , m_quit(std::move(quit))
 {
-    if (m_engine)
-        connect(m_engine, &ReadDataHandler::profileWriteEnded, this, &ProgramEnd::writeEnded);
+    if (!m_engine)
+        return;
+    connect(m_engine, &ReadDataHandler::profileWriteEnded, this, &ProgramEnd::writeEnded);
+    // Told before the write's end: the notice dies with the window.
+    connect(m_engine, &ReadDataHandler::writeDataError, this, [this](const QString& notice) {
+        if (m_waiting)
+            m_notice = notice;
+    });
 }
 
 QString ProgramEnd::closingText()
@@ -87,14 +94,17 @@ void ProgramEnd::stopWrite()
 
 // A write that another follows (asked before the end) is waited for too;
 // stopped, the queued ones are dropped at once and the one in progress ends
-// after its part.
+// after its part. A write that ended short on its own (an unplug, the
+// device's own switch, a refused record) is kept with its notice, which the
+// window takes with it.
 void ProgramEnd::writeEnded(const QString& deviceName, int written, int total)
 {
     if (!m_waiting)
         return;
     const ReadDataHandler::WriteProgress progress {deviceName, written, total};
-    if (m_stopping && !progress.whole() && m_config)
-        recordCut(*m_config, progress);
+    if (!progress.whole() && m_config)
+        recordCut(*m_config, progress, m_stopping ? QString() : m_notice);
+    m_notice.clear();
     if (m_engine && m_engine->writingProfile())
         return;
     m_waiting = false;
@@ -103,12 +113,12 @@ void ProgramEnd::writeEnded(const QString& deviceName, int written, int total)
     m_quit();
 }
 
-void ProgramEnd::recordCut(ConfigEngine& config, const ReadDataHandler::WriteProgress& progress)
+void ProgramEnd::recordCut(ConfigEngine& config, const ReadDataHandler::WriteProgress& progress, const QString& notice)
 {
-    config.setContext(SettingsKeys::CutProfileWrite,
-                      QJsonObject {{DeviceKey, progress.deviceName},
-                                   {WrittenKey, progress.written},
-                                   {TotalKey, progress.total}});
+    QJsonObject cut {{DeviceKey, progress.deviceName}, {WrittenKey, progress.written}, {TotalKey, progress.total}};
+    if (!notice.isEmpty())
+        cut.insert(NoticeKey, notice);
+    config.setContext(SettingsKeys::CutProfileWrite, cut);
 }
 
 void ProgramEnd::tellRecordedCut(ConfigEngine& config)
@@ -118,11 +128,15 @@ void ProgramEnd::tellRecordedCut(ConfigEngine& config)
         return;
     const QJsonObject cut = recorded.toObject();
     config.setContext(SettingsKeys::CutProfileWrite, QJsonValue());
+    const QString notice = cut.value(NoticeKey).toString();
     ModalDialogs::instance()->information(
         tr("Profile write"),
-        tr("The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds "
-           "part of the profile; write it again.")
-            .arg(cut.value(WrittenKey).toInt())
-            .arg(cut.value(TotalKey).toInt())
-            .arg(cut.value(DeviceKey).toString()));
+        notice.isEmpty()
+            ? tr("The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device "
+                 "holds part of the profile; write it again.")
+                  .arg(cut.value(WrittenKey).toInt())
+                  .arg(cut.value(TotalKey).toInt())
+                  .arg(cut.value(DeviceKey).toString())
+            : tr("The last profile write to %1 ended short as the program closed. %2")
+                  .arg(cut.value(DeviceKey).toString(), notice));
 }

@@ -17,8 +17,9 @@ class QWindow;
 // (or comes back) with the write's progress and says that the program closes
 // once the write is done, and the program then quits by itself. Asked again
 // meanwhile, it asks whether to stop the write; stopped, the write ends after
-// its part in progress, and what it left on the device is recorded in the
-// settings and told, once, at the next start.
+// its part in progress. What a write waited for left on the device when it
+// ended short, stopped or not, is recorded in the settings and told, once,
+// at the next start.
 class ProgramEnd : public QObject
 {
     Q_OBJECT
@@ -33,8 +34,11 @@ public:
 
     // What the window says while the end waits for a write.
     static QString closingText();
-    // A write cut at the end, kept until the next start tells it.
-    static void recordCut(ConfigEngine& config, const ReadDataHandler::WriteProgress& progress);
+    // A write cut at the end, or that ended short while the end waited
+    // (with what the user was told of it), kept until the next start tells
+    // it.
+    static void recordCut(ConfigEngine& config, const ReadDataHandler::WriteProgress& progress,
+                          const QString& notice = QString());
     // Tells the user of a write recorded as cut at the last end, once.
     static void tellRecordedCut(ConfigEngine& config);
 
@@ -52,4 +56,6 @@ private:
     bool m_waiting = false;
     bool m_asking = false;
     bool m_stopping = false;
+    // What the engine told of the write waited for, if it ended short.
+    QString m_notice;
 };

@@ -17,8 +17,9 @@ inline const QString WindowsPopup = QStringLiteral("WindowsPopup");
 // user last switched them off.
 inline const QString HomepageAdDisplay = QStringLiteral("HomepageAdDisplay");
 inline const QString PreviousRecordedVersion = QStringLiteral("PreviousRecordedVersion");
-// A profile write the program's end cut: the device, the parts written and
-// their total; told at the next start, then cleared.
+// A profile write that ended short at the program's end: the device, the
+// parts written and their total, and the notice it gave when it failed on
+// its own; told at the next start, then cleared.
 inline const QString CutProfileWrite = QStringLiteral("CutProfileWrite");
 
 } // namespace SettingsKeys

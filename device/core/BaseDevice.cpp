@@ -405,11 +405,15 @@ void BaseDevice::connectTransport()
             Qt::QueuedConnection);
 }
 
+// The report shares its block with the transport's ring, which lets it go
+// on its own thread inside Qt, where the thread checker cannot see it: the
+// bytes are copied out, so that what is decoded is this thread's own.
 void BaseDevice::receiveReport(QByteArray report)
 {
+    QByteArray own(report.constData(), report.size());
     {
         const std::lock_guard<std::mutex> guard(m_reportsLock);
-        m_pendingReports.push_back(std::move(report));
+        m_pendingReports.push_back(std::move(own));
     }
     decodePendingReports();
 }
@@ -492,6 +496,12 @@ BaseDevice::RequestRunner BaseDevice::requestRunner() const
 
 void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap))
 {
+    requestRead(std::move(read), signal, RequestEffect::read());
+}
+
+void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap),
+                             const RequestEffect& effect)
+{
     runRequest(
         [this, read = std::move(read), signal] {
             const QVariantMap answer = read();
@@ -499,7 +509,7 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
                 invokeOrdered(
                     this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
         },
-        RequestEffect::read());
+        effect);
 }
 
 // Without a runner the request would run on this object's thread, the

@@ -806,6 +806,8 @@ protected:
     // request runner; a non-empty map it answers goes out as signal on this
     // object's thread. Without a runner it is refused.
     void requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap));
+    void requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap),
+                     const RequestEffect& effect);
 
     // The device-memory exchange over m_dataBuf, or the buffer given, with
     // the device lock held: count bytes read at address (data from byte 4 of

@@ -209,7 +209,7 @@ void BaseDevice::announceProfileName(int index)
                                     {QStringLiteral("CurConfigID"), index},
                                     {QStringLiteral("ConfigName"), getConfigName(index)}};
             },
-            &BaseDevice::emitConfigChange);
+            &BaseDevice::emitConfigChange, RequestEffect::readAfterSwitch());
     });
 }
 

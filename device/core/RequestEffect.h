@@ -21,6 +21,14 @@ public:
     // A switch the device made on its own and reports: nothing is asked of
     // it, and nothing can wait for it.
     static RequestEffect deviceSwitched() { return {Kind::Switch, {}, true, true}; }
+    // A read of what the device's own switch brought (the name of the
+    // configuration switched to): its next switch makes it stale.
+    static RequestEffect readAfterSwitch()
+    {
+        RequestEffect effect = read();
+        effect.m_afterSwitch = true;
+        return effect;
+    }
     static RequestEffect close() { return {Kind::Close, {}, false, false}; }
     // Work that has the device to itself for a while (an upgrade, a pairing
     // through its receiver): it waits for a profile run on the device, and
@@ -30,6 +38,8 @@ public:
     Kind kind() const { return m_kind; }
     bool isRead() const { return m_kind == Kind::Read; }
     bool byDevice() const { return m_byDevice; }
+    bool isDeviceSwitch() const { return m_kind == Kind::Switch && m_byDevice; }
+    bool afterSwitch() const { return m_afterSwitch; }
     // Whether a profile read must read part again once this was served.
     bool touches(const QString& part) const { return m_everyPart || m_parts.contains(part); }
     bool touchesAny() const { return m_everyPart || !m_parts.isEmpty(); }
@@ -50,4 +60,5 @@ private:
     QStringList m_parts;
     bool m_everyPart;
     bool m_byDevice;
+    bool m_afterSwitch = false;
 };

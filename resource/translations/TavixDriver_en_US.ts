@@ -484,12 +484,12 @@
         <translation>User Config</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+105"/>
         <source>Succeed to write the profile of device</source>
         <translation>Succeed to write the profile of device</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+240"/>
         <source>Failed to get the current configuration</source>
         <translation>Failed to get the current configuration</translation>
     </message>
@@ -498,12 +498,12 @@
         <location line="+13"/>
         <location line="+128"/>
         <location line="+119"/>
-        <location line="+98"/>
+        <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-238"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>Failed to set the default configuration</translation>
@@ -1036,7 +1036,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>Important reminder: The receiver firmware needs to be upgraded first!</translation>
     </message>
@@ -3931,7 +3931,7 @@ Switch</translation>
         <translation>Selected macro will be overwritten after import</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+113"/>
         <source>Times of cycle</source>
         <translation>Times of cycle</translation>
     </message>
@@ -4660,7 +4660,7 @@ Switch</translation>
         <translation>Custom Key</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>(macro)</source>
         <translation>(macro)</translation>
     </message>
@@ -4996,7 +4996,7 @@ protocol</translation>
 <context>
     <name>ProgramEnd</name>
     <message>
-        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+41"/>
         <source>A profile is being written to the device. The program closes when the profile write is done.</source>
         <translation>A profile is being written to the device. The program closes when the profile write is done.</translation>
     </message>
@@ -5016,14 +5016,19 @@ protocol</translation>
         <translation>The program was closed before the profile write was done</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>Profile write</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
         <translation>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The last profile write to %1 ended short as the program closed. %2</source>
+        <translation>The last profile write to %1 ended short as the program closed. %2</translation>
     </message>
 </context>
 <context>
@@ -5127,7 +5132,7 @@ protocol</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5137,7 +5142,12 @@ protocol</translation>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
+        <source>The profile was written whole; the device then switched to another configuration.</source>
+        <translation>The profile was written whole; the device then switched to another configuration.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1: %2 of %3 parts written; the device holds part of the profile;</translation>
     </message>
@@ -5157,7 +5167,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5168,12 +5178,12 @@ protocol</translation>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+347"/>
+        <location line="+358"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-243"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>The device is being upgraded or paired; the profile was not written.</translation>
     </message>
@@ -5192,7 +5202,7 @@ protocol</translation>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+528"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>

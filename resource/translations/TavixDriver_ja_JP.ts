@@ -484,12 +484,12 @@
         <translation>ユーザープロファイル</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+105"/>
         <source>Succeed to write the profile of device</source>
         <translation>プロファイルをデバイスに書き込みました</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+240"/>
         <source>Failed to get the current configuration</source>
         <translation>現在のプロファイルを取得できませんでした</translation>
     </message>
@@ -498,12 +498,12 @@
         <location line="+13"/>
         <location line="+128"/>
         <location line="+119"/>
-        <location line="+98"/>
+        <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-238"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>デフォルトのプロファイルを設定できませんでした</translation>
@@ -1035,7 +1035,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>重要：先にレシーバーのファームウェアをアップデートしてください！</translation>
     </message>
@@ -3930,7 +3930,7 @@ Switch</source>
         <translation>インポートすると選択したマクロは上書きされます</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+113"/>
         <source>Times of cycle</source>
         <translation>繰り返し回数</translation>
     </message>
@@ -4659,7 +4659,7 @@ Switch</source>
         <translation>カスタムキー</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>(macro)</source>
         <translation>（マクロ）</translation>
     </message>
@@ -4995,7 +4995,7 @@ protocol</source>
 <context>
     <name>ProgramEnd</name>
     <message>
-        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+41"/>
         <source>A profile is being written to the device. The program closes when the profile write is done.</source>
         <translation>デバイスにプロファイルを書き込んでいます。書き込みが終わるとプログラムは終了します。</translation>
     </message>
@@ -5015,14 +5015,19 @@ protocol</source>
         <translation>プロファイルの書き込みが終わる前にプログラムが終了されました</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>プロファイルの書き込み</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
         <translation>前回プログラムの終了時にプロファイルの書き込みが中断されました：%3 に %2 件中 %1 件を書き込みました。デバイスにはプロファイルの一部だけが残っています。もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The last profile write to %1 ended short as the program closed. %2</source>
+        <translation>プログラムの終了時、前回の %1 へのプロファイルの書き込みは完了しませんでした。%2</translation>
     </message>
 </context>
 <context>
@@ -5126,7 +5131,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -5136,7 +5141,12 @@ protocol</source>
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
+        <source>The profile was written whole; the device then switched to another configuration.</source>
+        <translation>プロファイルはすべて書き込まれました。その後、デバイスが別の設定に切り替わりました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：%3 件中 %2 件の項目を書き込みました。デバイスにはプロファイルの一部が保存されています。</translation>
     </message>
@@ -5156,7 +5166,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -5167,12 +5177,12 @@ protocol</source>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+347"/>
+        <location line="+358"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-243"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>デバイスはアップグレード中またはペアリング中です。プロファイルは書き込まれませんでした。</translation>
     </message>
@@ -5191,7 +5201,7 @@ protocol</source>
         <translation type="vanished">プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+528"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>

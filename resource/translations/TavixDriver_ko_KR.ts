@@ -484,12 +484,12 @@
         <translation>사용자 프로필</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+105"/>
         <source>Succeed to write the profile of device</source>
         <translation>프로필을 장치에 기록했습니다</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+240"/>
         <source>Failed to get the current configuration</source>
         <translation>현재 프로필을 가져오지 못했습니다</translation>
     </message>
@@ -498,12 +498,12 @@
         <location line="+13"/>
         <location line="+128"/>
         <location line="+119"/>
-        <location line="+98"/>
+        <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>현재 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-238"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>기본 프로필을 설정하지 못했습니다</translation>
@@ -1035,7 +1035,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>중요: 리시버 펌웨어를 먼저 업그레이드해야 합니다!</translation>
     </message>
@@ -3930,7 +3930,7 @@ Switch</source>
         <translation>가져오면 선택한 매크로를 덮어씁니다</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+113"/>
         <source>Times of cycle</source>
         <translation>반복 횟수</translation>
     </message>
@@ -4659,7 +4659,7 @@ Switch</source>
         <translation>사용자 지정 키</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>(macro)</source>
         <translation>(매크로)</translation>
     </message>
@@ -4995,7 +4995,7 @@ protocol</source>
 <context>
     <name>ProgramEnd</name>
     <message>
-        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+41"/>
         <source>A profile is being written to the device. The program closes when the profile write is done.</source>
         <translation>장치에 프로필을 쓰는 중입니다. 프로필 쓰기가 끝나면 프로그램이 종료됩니다.</translation>
     </message>
@@ -5015,14 +5015,19 @@ protocol</source>
         <translation>프로필 쓰기가 끝나기 전에 프로그램이 종료되었습니다</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>프로필 쓰기</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
         <translation>지난번 프로그램 종료 시 프로필 쓰기가 중단되었습니다: %3에 %2개 중 %1개를 썼습니다. 장치에는 프로필의 일부만 있습니다. 다시 써 주세요.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The last profile write to %1 ended short as the program closed. %2</source>
+        <translation>프로그램이 닫힐 때 %1에 대한 지난번 프로필 쓰기가 끝까지 완료되지 않았습니다. %2</translation>
     </message>
 </context>
 <context>
@@ -5126,7 +5131,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -5136,7 +5141,12 @@ protocol</source>
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
+        <source>The profile was written whole; the device then switched to another configuration.</source>
+        <translation>프로필을 모두 썼습니다. 그 후 장치가 다른 설정으로 전환되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1: %3개 중 %2개 항목을 썼습니다. 장치에 프로필의 일부가 저장되어 있습니다.</translation>
     </message>
@@ -5156,7 +5166,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -5167,12 +5177,12 @@ protocol</source>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+347"/>
+        <location line="+358"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-243"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>장치가 업그레이드 또는 페어링 중입니다. 프로필을 쓰지 않았습니다.</translation>
     </message>
@@ -5191,7 +5201,7 @@ protocol</source>
         <translation type="vanished">프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+528"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>장치에 아직 프로필을 쓰는 중입니다. 새 프로필은 쓰지 않았습니다. 완료된 후 다시 시도하십시오.</translation>
     </message>

@@ -484,12 +484,12 @@
         <translation>用户配置</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+105"/>
         <source>Succeed to write the profile of device</source>
         <translation>已将配置写入设备</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+240"/>
         <source>Failed to get the current configuration</source>
         <translation>获取当前配置失败</translation>
     </message>
@@ -498,12 +498,12 @@
         <location line="+13"/>
         <location line="+128"/>
         <location line="+119"/>
-        <location line="+98"/>
+        <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>设置当前配置失败</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-238"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>设置默认配置失败</translation>
@@ -1035,7 +1035,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>重要提醒：请先升级接收器固件！</translation>
     </message>
@@ -3929,7 +3929,7 @@ Switch</source>
         <translation>导入后将覆盖所选宏</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+113"/>
         <source>Times of cycle</source>
         <translation>循环次数</translation>
     </message>
@@ -4658,7 +4658,7 @@ Switch</source>
         <translation>自定义按键</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>(macro)</source>
         <translation>（宏）</translation>
     </message>
@@ -4994,7 +4994,7 @@ protocol</source>
 <context>
     <name>ProgramEnd</name>
     <message>
-        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+41"/>
         <source>A profile is being written to the device. The program closes when the profile write is done.</source>
         <translation>正在向设备写入配置。配置写入完成后程序将关闭。</translation>
     </message>
@@ -5014,14 +5014,19 @@ protocol</source>
         <translation>配置写入完成前程序已关闭</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>配置写入</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
         <translation>上次程序结束时配置写入被中断：已向 %3 写入 %2 部分中的 %1 部分；设备只保存了部分配置；请重新写入。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The last profile write to %1 ended short as the program closed. %2</source>
+        <translation>程序关闭时，上次向 %1 写入的配置未能完整写入。%2</translation>
     </message>
 </context>
 <context>
@@ -5125,7 +5130,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5135,7 +5140,12 @@ protocol</source>
         <translation>另一个配置正在传输中。</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
+        <source>The profile was written whole; the device then switched to another configuration.</source>
+        <translation>配置文件已完整写入；随后设备切换到了另一个配置。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：已写入 %2/%3 个部分；设备中保存了部分配置文件；</translation>
     </message>
@@ -5155,7 +5165,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5166,12 +5176,12 @@ protocol</source>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+347"/>
+        <location line="+358"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-243"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>设备正在升级或配对；配置文件未写入。</translation>
     </message>
@@ -5190,7 +5200,7 @@ protocol</source>
         <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+528"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>

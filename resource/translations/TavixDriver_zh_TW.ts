@@ -484,12 +484,12 @@
         <translation>使用者設定檔</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+105"/>
         <source>Succeed to write the profile of device</source>
         <translation>已將設定檔寫入裝置</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+240"/>
         <source>Failed to get the current configuration</source>
         <translation>取得目前設定檔失敗</translation>
     </message>
@@ -498,12 +498,12 @@
         <location line="+13"/>
         <location line="+128"/>
         <location line="+119"/>
-        <location line="+98"/>
+        <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>設定目前設定檔失敗</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-238"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>設定預設設定檔失敗</translation>
@@ -1035,7 +1035,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>重要提醒：請先升級接收器韌體！</translation>
     </message>
@@ -3929,7 +3929,7 @@ Switch</source>
         <translation>匯入後將覆蓋所選巨集</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+113"/>
         <source>Times of cycle</source>
         <translation>循環次數</translation>
     </message>
@@ -4658,7 +4658,7 @@ Switch</source>
         <translation>自訂按鍵</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>(macro)</source>
         <translation>（巨集）</translation>
     </message>
@@ -4994,7 +4994,7 @@ protocol</source>
 <context>
     <name>ProgramEnd</name>
     <message>
-        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+41"/>
         <source>A profile is being written to the device. The program closes when the profile write is done.</source>
         <translation>正在向裝置寫入設定檔。設定檔寫入完成後程式將關閉。</translation>
     </message>
@@ -5014,14 +5014,19 @@ protocol</source>
         <translation>設定檔寫入完成前程式已關閉</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>設定檔寫入</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
         <translation>上次程式結束時設定檔寫入被中斷：已向 %3 寫入 %2 部分中的 %1 部分；裝置只保存了部分設定檔；請重新寫入。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The last profile write to %1 ended short as the program closed. %2</source>
+        <translation>程式關閉時，上次向 %1 寫入的設定檔未能完整寫入。%2</translation>
     </message>
 </context>
 <context>
@@ -5125,7 +5130,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -5135,7 +5140,12 @@ protocol</source>
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
+        <source>The profile was written whole; the device then switched to another configuration.</source>
+        <translation>設定檔已完整寫入；隨後裝置切換到了另一個設定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：已寫入 %2/%3 個部分；裝置中保存了部分設定檔；</translation>
     </message>
@@ -5155,7 +5165,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -5166,12 +5176,12 @@ protocol</source>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+347"/>
+        <location line="+358"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-243"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>裝置正在升級或配對；設定檔未寫入。</translation>
     </message>
@@ -5190,7 +5200,7 @@ protocol</source>
         <translation type="vanished">寫入設定檔時裝置切換到了另一個設定</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+528"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>

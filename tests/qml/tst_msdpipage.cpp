@@ -12,11 +12,15 @@
 #include "devices/FirmwareVersionCheck.h"
 #include "mouse/MSDpiManager.h"
 #include "shell/ConfigManager.h"
+#include "shell/DeviceConfigEngine.h"
 #include "shell/PointerCenter.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
 
@@ -140,8 +144,25 @@ private slots:
 
         view->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
         screenshot(QStringLiteral("-dark"));
+        // A choice made as the window goes (the event loop has ended) still
+        // reaches the mouse, and is stored in the device file with it.
+        const QString deviceFile = DeviceConfigEngine::instance().currentFilePath();
+        int storedGear = -1;
+        connect(list, &QObject::destroyed, this, [&deviceFile, &storedGear] {
+            QFile file(deviceFile);
+            if (file.open(QIODevice::ReadOnly))
+                storedGear = QJsonDocument::fromJson(file.readAll())
+                                 .object()
+                                 .value("dpi")
+                                 .toObject()
+                                 .value("CurDpiGear")
+                                 .toInt(-1);
+        });
+        QVERIFY(dpi->setCurrentDpiLevel(4));
         // Nothing warns, also while the window and its managers go.
         harness.reset();
+        QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 3));
+        QCOMPARE(storedGear, 4);
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }

@@ -9,7 +9,9 @@
 #include "dataengine/TaskInitializer.h"
 #include "keyboard/KeyBoard.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <limits>
@@ -339,6 +341,79 @@ private slots:
             const GuiExchangeCheck::TestOwnExchanges own;
             QCOMPARE(keyboard.getSleepTime().value("DataMap").toMap().value("SleepTime").toInt(), ProfileSleep);
         }
+    }
+
+    // A keyboard that floods the program with switch reports (a faulty one)
+    // during a profile write: the write ends about as soon as it would
+    // without them (the first switch stops it, and the rest between parts
+    // keeps to its length), and what the reports asked is served soon after
+    // the flood, a switch repeated before it was served taking the place of
+    // the one waiting, with the name read it asked.
+    void floodOfSwitchReports()
+    {
+        OpenedKeyboard<KeyBoard> opened;
+        QVERIFY(opened.open());
+        opened.simDevice().setExchangeMs(4);
+        ReadDataHandler engine;
+        engine.setDevice(&opened.device());
+        engine.start();
+        const QVariantMap profile {{"SleepTime", ProfileSleep}, {"CurLightModel", ProfileMode}, {"key", keyRecords()}};
+        QSignalSpy ended(&engine, &ReadDataHandler::profileWriteEnded);
+        QSignalSpy errors(&engine, &ReadDataHandler::writeDataError);
+        QElapsedTimer clock;
+        clock.start();
+        engine.setWriteCloudConfig(profile);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+        const qint64 normal = clock.elapsed();
+        QVERIFY(errors.isEmpty());
+        QTRY_VERIFY(!engine.busy());
+
+        constexpr int Reports = 400;
+        std::atomic<bool> flooding {true};
+        std::thread flood([&opened, &flooding] {
+            for (int report = 0; report < Reports; ++report) {
+                const quint8 profileIndex = report % 2 == 0 ? 1 : 0;
+                opened.simDevice().pushInputReport(SimDevice::report({0x07, 1, profileIndex, 0, 0, 0, 0, 0, 50}));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            flooding = false;
+        });
+        const auto joined = qScopeGuard([&flood] { flood.join(); });
+        clock.restart();
+        engine.setWriteCloudConfig(profile);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
+        const qint64 flooded = clock.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(!flooding, 20000);
+        clock.restart();
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), 60000);
+        const qint64 drained = clock.elapsed();
+        QVERIFY(engine.releaseDevice(&opened.device()));
+
+        QVERIFY2(flooded < normal + 1500, qPrintable(QString("%1 ms, %2 ms without").arg(flooded).arg(normal)));
+        QVERIFY2(drained < 2000, qPrintable(QString("%1 ms").arg(drained)));
+        QCOMPARE(errors.count(), 1);
+        QVERIFY2(errors.at(0).at(0).toString().startsWith("The device switched to another configuration"),
+                 qPrintable(errors.at(0).at(0).toString()));
+    }
+
+    // A switch the device reports once every part was written cut nothing:
+    // the user hears that the profile was written whole and the device then
+    // switched.
+    void switchAfterTheLastPart()
+    {
+        runner().addWriteTask(0, "W1", yes, yes, yes);
+        runner().addWriteTask(0, "W2", yes, yes, [this] {
+            engine().runForDevice(
+                &m_fixture->device, [] {}, RequestEffect::deviceSwitched());
+            return true;
+        });
+        engine().setWriteCloudConfig({{"sleepTime", QVariantMap()}});
+
+        QTRY_COMPARE(log().count("profileWriteEnded"), 1);
+        QCOMPARE(log().arguments("profileWriteEnded"), (QList<QVariantList> {{"Fake Keyboard", 2, 2}}));
+        QCOMPARE(log().arguments("writeDataError"),
+                 QList<QVariantList> {
+                     {"The profile was written whole; the device then switched to another configuration."}});
     }
 
     // While a pairing (or an upgrade) holds the keyboard, a profile run asked

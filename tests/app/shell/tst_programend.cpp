@@ -147,6 +147,66 @@ private slots:
                  (QJsonObject {{"device", "Fake Keyboard"}, {"written", 1}, {"total", 4}}));
     }
 
+    // A write that ends short on its own while the end waits (a part the
+    // device refused, its own switch) ends the program too: what it left on
+    // the device, and what the user was told of it, is told at the next
+    // start.
+    void aWriteEndingShortWhileTheEndWaitsIsToldAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("deviceSwitches");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a part refused")
+            << false
+            << QStringLiteral("Write failed: 1 of 3 parts written; the device holds part of the profile; write it "
+                              "again when it is back.");
+        QTest::newRow("the device switches")
+            << true
+            << QStringLiteral("The device switched to another configuration while the profile was written; that "
+                              "configuration got none of it: 2 of 3 parts written; the device holds part of the "
+                              "profile; write the profile again.");
+    }
+    void aWriteEndingShortWhileTheEndWaitsIsToldAtTheNextStart()
+    {
+        QFETCH(bool, deviceSwitches);
+        QFETCH(QString, told);
+        EngineUnderTest fixture(QVariantMap {{"ChipType", 7}}, "Fake Keyboard");
+        TaskInitializer& runner = fixture.engine.taskRunner();
+        QSemaphore writing;
+        QSemaphore proceed;
+        runner.addWriteTask(
+            0, "first", [] { return true; }, [] { return true; },
+            [&] {
+                writing.release();
+                proceed.acquire();
+                return true;
+            });
+        runner.addWriteTask(
+            0, "second", [] { return true; }, [] { return true; },
+            [&] {
+                if (deviceSwitches)
+                    fixture.engine.runForDevice(
+                        &fixture.device, [] {}, RequestEffect::deviceSwitched());
+                return deviceSwitches;
+            });
+        runner.addWriteTask(
+            0, "third", [] { return true; }, [] { return true; }, [] { return true; });
+        fixture.engine.setWriteCloudConfig({{"sleepTime", QVariantMap()}});
+        QVERIFY(writing.tryAcquire(1, 5000));
+        const auto end = endOf(fixture.engine);
+        end->ask();
+        QVERIFY(end->waiting());
+        proceed.release();
+        QTRY_COMPARE(m_quits, 1);
+
+        m_config = std::make_unique<ConfigEngine>();
+        m_config->setAppInfo(appInfoConstants());
+        ScriptedDialogs dialogs;
+        ProgramEnd::tellRecordedCut(*m_config);
+        QCOMPARE(dialogs.asked().size(), 1);
+        QCOMPARE(dialogs.asked().at(0).text,
+                 QStringLiteral("The last profile write to Fake Keyboard ended short as the program closed. ") + told);
+    }
+
     // A write still queued behind a pause (a pairing) is dropped when the
     // user stops it: the program ends, and nothing was cut.
     void stoppingAWriteThatNeverStartedEnds()
