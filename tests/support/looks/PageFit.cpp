@@ -156,14 +156,32 @@ QVector<int> lineBreaks(const QQuickItem* text)
     return breaks;
 }
 
+// How much wider the column of the text at index could grow within what
+// holds it: from the right end of the texts drawn right of it (its own
+// column's values, the next columns, at any height: a column widens
+// whole) to the holder's edge.
+qreal roomBeside(const QVector<Drawn>& items, int index, const Drawn& holding)
+{
+    const QQuickItem* item = items.at(index).item;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    qreal end = box.right();
+    for (const Drawn& other : items) {
+        if (DrawnItems::isText(other.item) && !other.shown.isEmpty() && DrawnItems::within(other.item, holding.item)
+            && other.shown.left() >= box.right() - Slack)
+            end = std::max(end, other.shown.right());
+    }
+    return holding.shown.right() - end;
+}
+
 // A label (a few words, no sentence, at most twice as long as its column
 // is wide) broken inside a word ("Polling ra/te", a Japanese word split
-// between its characters) while what holds it has room for it on one line:
-// its column is too narrow, not its dialog. Sentences wrap as they must.
-bool brokenInWord(const Drawn& text, const Drawn* holding)
+// between its characters) while its column could widen enough for the
+// whole label: the column is too narrow, not its dialog. Sentences wrap as
+// they must.
+bool brokenInWord(const QVector<Drawn>& items, int index, const Drawn* holding)
 {
     static const QString SentenceMarks = QStringLiteral(".,!?\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F");
-    const QQuickItem* item = text.item;
+    const QQuickItem* item = items.at(index).item;
     const QString shown = item->property("text").toString();
     const int format = item->property("textFormat").toInt();
     const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(shown));
@@ -171,8 +189,8 @@ bool brokenInWord(const Drawn& text, const Drawn* holding)
         return std::any_of(shown.begin(), shown.end(), [](QChar mark) { return SentenceMarks.contains(mark); });
     };
     if (!item->inherits("QQuickText") || !plain || item->property("lineCount").toInt() < 2 || !holding
-        || item->implicitWidth() > 2 * item->width()
-        || item->implicitWidth() > holding->shown.right() - text.area.left() || sentence())
+        || item->implicitWidth() > 2 * item->width() || sentence()
+        || item->implicitWidth() - item->width() > roomBeside(items, index, *holding) - Slack)
         return false;
     const QVector<int> breaks = lineBreaks(item);
     return std::any_of(breaks.begin(), breaks.end(), [&shown](int at) {
@@ -204,7 +222,7 @@ QStringList faultsOf(const DrawnItems& drawn, int index, const QQuickItem* modul
     const Drawn* shape = holder(drawn.items(), index);
     if (shape && pastRoundedHolder(one, *shape))
         lines.append(describe(one) + QStringLiteral(" past its rounded ") + describe(*shape));
-    if (brokenInWord(one, shape))
+    if (brokenInWord(drawn.items(), index, shape))
         lines.append(describe(one) + QStringLiteral(" broken inside a word"));
     return lines;
 }

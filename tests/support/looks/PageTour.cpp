@@ -98,6 +98,16 @@ QString fileSafe(const QString& text)
     return QString(text).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
 }
 
+// Whether a view is made to scroll up and down: it carries a scroll bar
+// for it, shown or not.
+bool hasScrollBar(const QQuickItem* view)
+{
+    const QList<QQuickItem*> children = view->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        return child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical;
+    });
+}
+
 } // namespace
 
 PageTour::PageTour(const DevicePageWindow& window, Visit visit)
@@ -404,7 +414,9 @@ bool PageTour::click(const QString& objectName)
 }
 
 // The page again with what it scrolls brought to its end, where a page is
-// longer than its place.
+// longer than its place or is made to scroll: whether a view's content
+// overflows depends on the language, and every language takes the same
+// pictures.
 void PageTour::visitScrolled(const QString& page)
 {
     QList<QQuickItem*> scrolled;
@@ -413,8 +425,9 @@ void PageTour::visitScrolled(const QString& page)
             if (!child->isVisible())
                 continue;
             const qreal end = child->property("contentHeight").toReal() - child->height();
-            if (child->inherits("QQuickFlickable") && child->height() >= MinScrolledHeight && end > 1) {
-                child->setProperty("contentY", end);
+            if (child->inherits("QQuickFlickable") && child->height() >= MinScrolledHeight
+                && (end > 1 || hasScrollBar(child))) {
+                child->setProperty("contentY", std::max(end, 0.0));
                 scrolled.append(child);
             }
             scroll(child);
