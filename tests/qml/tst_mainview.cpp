@@ -595,6 +595,7 @@ private slots:
         const qreal ratio = TextContrast::ratio(text, fill);
         QVERIFY2(ratio >= TextContrast::MinRatio,
                  qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), fill.name()).arg(ratio, 0, 'f', 2)));
+        QVERIFY(harness.shoot(QStringLiteral("theme-disabled-confirm-") + QTest::currentDataTag()));
     }
 
     // The desktop has no Hangul face: "한국어" in the language list draws
