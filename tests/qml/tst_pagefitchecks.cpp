@@ -90,10 +90,14 @@ private slots:
         QTest::addColumn<QString>("wrap");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("flagged");
-        QTest::newRow("mid-word, with room") << 400 << "Text.WrapAnywhere" << "Polling rate" << true;
-        QTest::newRow("at a space") << 400 << "Text.WordWrap" << "Polling rate" << false;
-        QTest::newRow("a sentence") << 400 << "Text.WrapAnywhere" << "Keys pressed, then held." << false;
-        QTest::newRow("no room beside its value") << 150 << "Text.WrapAnywhere" << "Polling rate" << false;
+        QTest::newRow("mid-word, with room") << 400 << "Text.WrapAnywhere"
+                                             << "Polling rate" << true;
+        QTest::newRow("at a space") << 400 << "Text.WordWrap"
+                                    << "Polling rate" << false;
+        QTest::newRow("a sentence") << 400 << "Text.WrapAnywhere"
+                                    << "Keys pressed, then held." << false;
+        QTest::newRow("no room beside its value") << 150 << "Text.WrapAnywhere"
+                                                  << "Polling rate" << false;
     }
 
     void labelBrokenInsideAWord()

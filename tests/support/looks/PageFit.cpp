@@ -99,8 +99,8 @@ const Drawn* holder(const QVector<Drawn>& items, int index)
         if (!DrawnItems::within(items.at(index).item, drawn.item) || !drawn.item->inherits("QQuickRectangle"))
             continue;
         const auto* border = drawn.item->property("border").value<QObject*>();
-        const bool outlined = border && border->property("width").toReal() > 0
-            && border->property("color").value<QColor>().alphaF() > 0;
+        const bool outlined =
+            border && border->property("width").toReal() > 0 && border->property("color").value<QColor>().alphaF() > 0;
         if (DrawnItems::fill(drawn).alphaF() > 0 || outlined)
             return &drawn;
     }

@@ -238,9 +238,8 @@ void PageTour::settings()
         const QQuickItem* settingsPage = shown ? shown->property("item").value<QQuickItem*>() : nullptr;
         const QString name = QStringLiteral("%1-settings-%2")
                                  .arg(index + 90)
-                                 .arg(settingsPage && !settingsPage->objectName().isEmpty()
-                                          ? settingsPage->objectName()
-                                          : QStringLiteral("page"));
+                                 .arg(settingsPage && !settingsPage->objectName().isEmpty() ? settingsPage->objectName()
+                                                                                            : QStringLiteral("page"));
         m_visit(name);
         visitScrolled(name);
     }
