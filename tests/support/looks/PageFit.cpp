@@ -156,21 +156,36 @@ QVector<int> lineBreaks(const QQuickItem* text)
     return breaks;
 }
 
+// Whether two letters side by side belong to one word: of one script (a
+// change of script, katakana to kanji or to a particle, parts Japanese
+// words), or one of them of none (the long-vowel mark, a digit).
+bool sameWord(QChar before, QChar after)
+{
+    const auto common = [](QChar::Script script) {
+        return script == QChar::Script_Common || script == QChar::Script_Inherited;
+    };
+    return before.isLetterOrNumber() && after.isLetterOrNumber()
+        && (before.script() == after.script() || common(before.script()) || common(after.script()));
+}
+
 // How much wider the column of the text at index could grow within what
 // holds it: from the right end of the texts drawn right of it (its own
 // column's values, the next columns, at any height: a column widens
-// whole) to the holder's edge.
+// whole) to the holder's edge, less the margin its texts keep on the left.
 qreal roomBeside(const QVector<Drawn>& items, int index, const Drawn& holding)
 {
     const QQuickItem* item = items.at(index).item;
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     qreal end = box.right();
+    qreal margin = box.left() - holding.shown.left();
     for (const Drawn& other : items) {
-        if (DrawnItems::isText(other.item) && !other.shown.isEmpty() && DrawnItems::within(other.item, holding.item)
-            && other.shown.left() >= box.right() - Slack)
+        if (!DrawnItems::isText(other.item) || other.shown.isEmpty() || !DrawnItems::within(other.item, holding.item))
+            continue;
+        margin = std::min(margin, other.shown.left() - holding.shown.left());
+        if (other.shown.left() >= box.right() - Slack)
             end = std::max(end, other.shown.right());
     }
-    return holding.shown.right() - end;
+    return holding.shown.right() - std::max(margin, 0.0) - end;
 }
 
 // A label (a few words, no sentence, at most twice as long as its column
@@ -193,9 +208,8 @@ bool brokenInWord(const QVector<Drawn>& items, int index, const Drawn* holding)
         || item->implicitWidth() - item->width() > roomBeside(items, index, *holding) - Slack)
         return false;
     const QVector<int> breaks = lineBreaks(item);
-    return std::any_of(breaks.begin(), breaks.end(), [&shown](int at) {
-        return shown.at(at - 1).isLetterOrNumber() && shown.at(at).isLetterOrNumber();
-    });
+    return std::any_of(breaks.begin(), breaks.end(),
+                       [&shown](int at) { return sameWord(shown.at(at - 1), shown.at(at)); });
 }
 
 // Where the item at index does not fit: cut short, out of the window, cut
