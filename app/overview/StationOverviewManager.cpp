@@ -163,7 +163,7 @@ QString StationOverviewManager::firmwareText()
         if (!part.isEmpty())
             firmware += Separator + part;
     }
-    return firmware;
+    return firmware.isEmpty() ? Unset : firmware;
 }
 
 void StationOverviewManager::appendLevels(OverviewModel* model, const LightEffectInfo& mode,

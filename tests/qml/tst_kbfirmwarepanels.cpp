@@ -84,7 +84,9 @@ private slots:
         noWarnings(log);
     }
 
-    // "Update log" opens the log and fills it from the server, as text.
+    // "Update log" opens the log and fills it from the server, as text, in
+    // the dialog's text colour as the driver's log is: not the entries'
+    // pale grey.
     void updateLogShowsTheEntries()
     {
         LogCapture log;
@@ -97,6 +99,8 @@ private slots:
         QQuickItem* popup = shown("firmwareLog");
         QTRY_VERIFY(popup->property("log").toString().contains("• fixed"));
         QVERIFY(popup->property("log").toString().contains("&lt;b&gt;faster"));
+        const QString shownLog = shown("logText")->property("text").toString();
+        QVERIFY2(shownLog.contains("• fixed") && !shownLog.contains("color"), qPrintable(shownLog));
         QVERIFY(window.shoot("keyboard-firmware-log"));
         noWarnings(log);
     }

@@ -3,6 +3,7 @@
 #include "MainViewHarness.h"
 #include "MappedFiles.h"
 #include "TestMain.h"
+#include "TextContrast.h"
 
 #include "account/LoginManager.h"
 #include "devices/DeviceListManager.h"
@@ -554,6 +555,47 @@ private slots:
         // Beside the panel, on the mask.
         click(item("settingsMask"), QPointF(4, 4));
         QVERIFY(!harness.shown("settingsPanel"));
+    }
+
+    // A disabled button's text reads in either theme: the Theme page's
+    // "Confirm" while the window's size is automatic.
+    void disabledButtonTextReads_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void disabledButtonTextReads()
+    {
+        QFETCH(bool, dark);
+        view->setIsUserControlScale(false);
+        showWindow();
+        if (dark)
+            click(item("themeButton"));
+        click(item("settingsButton"));
+        QTRY_VERIFY(harness.shown("zoomConfirm"));
+        QQuickItem* button = harness.shown("zoomConfirm");
+        QVERIFY(!button->isEnabled());
+        QQuickItem* label = button->findChild<QQuickItem*>();
+        QVERIFY(label && label->property("text") == QStringLiteral("Confirm"));
+        // Each colour laid over what it stands on, faded as it and its
+        // ancestors are.
+        const auto seen = [](QQuickItem* item, QColor colour, const QColor& under) {
+            for (const QQuickItem* faded = item; faded; faded = faded->parentItem())
+                colour.setAlphaF(colour.alphaF() * faded->opacity());
+            const qreal alpha = colour.alphaF();
+            return QColor::fromRgbF(colour.redF() * alpha + under.redF() * (1 - alpha),
+                                    colour.greenF() * alpha + under.greenF() * (1 - alpha),
+                                    colour.blueF() * alpha + under.blueF() * (1 - alpha));
+        };
+        const QColor panel = harness.shown("settingsPanel")->property("color").value<QColor>();
+        const QColor fill = seen(button, button->property("color").value<QColor>(), panel);
+        const QColor text = seen(label, label->property("color").value<QColor>(), fill);
+        const qreal ratio = TextContrast::ratio(text, fill);
+        QVERIFY2(ratio >= TextContrast::MinRatio,
+                 qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), fill.name()).arg(ratio, 0, 'f', 2)));
+        QVERIFY(harness.shoot(QStringLiteral("theme-disabled-confirm-") + QTest::currentDataTag()));
     }
 
     // The desktop has no Hangul face: "한국어" in the language list draws

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
 // A dialog's button: the main action filled with the accent colour, the
-// other outlined.
+// other outlined. A disabled one is greyed in the palette rather than faded,
+// so that its text still reads in either theme.
 Rectangle {
     id: button
 
@@ -14,17 +15,18 @@ Rectangle {
     implicitWidth: Math.max(112 * s, label.implicitWidth + 32 * s)
     implicitHeight: 36 * s
     radius: 8 * s
-    color: primary ? (area.pressed ? Skin.current.accent0 : Skin.current.accent1)
-                   : (area.containsMouse ? Skin.current.themeOneColor9 : "transparent")
+    color: !enabled ? (primary ? Skin.current.neutral8 : "transparent")
+           : primary ? (area.pressed ? Skin.current.accent0 : Skin.current.accent1)
+           : (area.containsMouse ? Skin.current.themeOneColor9 : "transparent")
     border.width: primary ? 0 : 1
     border.color: Skin.current.neutral7
-    opacity: enabled ? 1 : 0.4
 
     Text {
         id: label
         textFormat: Text.PlainText
         anchors.centerIn: parent
-        color: button.primary ? Skin.current.universalWhite : Skin.current.color2
+        color: !button.enabled ? Skin.current.neutral4
+               : button.primary ? Skin.current.universalWhite : Skin.current.color2
         font.family: Skin.medium
         font.pixelSize: 14 * button.s
     }

@@ -15,6 +15,9 @@ DialogFrame {
     // At the window's top right, under the title bar's update button, in
     // place of the middle.
     property bool besideTitleBar: false
+    // A rich log's entries may come coloured (the firmware log's pale grey):
+    // every log reads in the dialog's own text colour.
+    readonly property string shownLog: richText ? log.replace(/color\s*:\s*#[0-9A-Fa-f]{3,8}\s*;?/g, "") : log
 
     signal updateAction()
 
@@ -55,7 +58,7 @@ DialogFrame {
                 wrapMode: Text.Wrap
                 textFormat: popup.richText ? Text.RichText : Text.PlainText
                 lineHeight: 1.3
-                text: popup.log.length > 0 ? popup.log : qsTr("Loading the update log…")
+                text: popup.log.length > 0 ? popup.shownLog : qsTr("Loading the update log…")
                 color: Skin.current.color3
                 font.family: Skin.regular
                 font.pixelSize: 14 * popup.s

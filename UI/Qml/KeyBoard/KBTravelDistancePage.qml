@@ -95,6 +95,15 @@ Item {
             spacing: 8 * page.s
             visible: travelPanel.visible && !page.presetActive
 
+            // As wide as the widest caption needs, so that every button of
+            // the column is one width and holds its text in any language.
+            readonly property real buttonWidth: {
+                var widest = 120 * page.s
+                for (var i = 0; i < children.length; ++i)
+                    widest = Math.max(widest, children[i].implicitWidth)
+                return widest
+            }
+
             // A model row keeps no function, so each names the service's.
             Repeater {
                 model: [
@@ -106,12 +115,14 @@ Item {
 
                 Rectangle {
                     objectName: "selectionButton" + index
-                    width: 120 * page.s
+                    implicitWidth: caption.implicitWidth + height
+                    width: selection.buttonWidth
                     height: 30 * page.s
                     radius: height / 2
                     color: area.pressed ? Skin.current.auxiliaryColor : Skin.current.color6
 
                     Text {
+                        id: caption
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: qsTr(modelData.label)

@@ -29,7 +29,7 @@ Item {
 
     Column {
         id: middle
-        x: 265 * panel.s
+        x: 280 * panel.s
         spacing: 24 * panel.s
 
         OverviewSection {
@@ -52,7 +52,7 @@ Item {
 
     Column {
         id: right
-        x: 500 * panel.s
+        x: 530 * panel.s
         spacing: 24 * panel.s
 
         OverviewSection {

@@ -53,7 +53,7 @@ Item {
 
     OverviewSection {
         objectName: "overviewRemap"
-        x: 264 * panel.s
+        x: 280 * panel.s
         title: qsTr("Remap")
         model: panel.manager ? panel.manager.remapModel : null
         cellHeight: 16 * panel.s
@@ -62,10 +62,9 @@ Item {
     }
 
     OverviewSection {
-        x: 500 * panel.s
+        x: 530 * panel.s
         title: qsTr("Parameter")
         model: panel.manager ? panel.manager.parameterModel : null
-        valueWidth: 110 * panel.s
         valueWrap: Text.WordWrap
         translateValues: true
         rowSpacing: panel.rowSpacing

@@ -11,19 +11,30 @@ Column {
     property string title
     property var model: null
     property int columns: 1
-    property real cellWidth: labelWidth + 10 * s + valueWidth
+    property real cellWidth: 240 * s
     property real cellHeight: 0
-    property real labelWidth: 100 * s
-    property real valueWidth: 100 * s
+    // As wide as the widest label, so that a label breaks only where it
+    // must, but no wider than the limit; the value takes the rest.
+    property real labelWidth: Math.min(Math.max(100 * s, widestLabel), maxLabelWidth)
+    property real maxLabelWidth: 140 * s
+    property real valueWidth: cellWidth - labelWidth - 10 * s
     property real rowSpacing: 10 * s
     property int labelWrap: Text.WordWrap
-    property int valueWrap: Text.WrapAnywhere
+    property int valueWrap: Text.Wrap
     // The parameter list keeps source texts for its values.
     property bool translateValues: false
     // Shown at all for this device.
     property bool shown: true
     readonly property real s: Skin.scale
     readonly property bool dark: Skin.dark
+    readonly property real widestLabel: {
+        var widest = 0
+        for (var i = 0; i < grid.children.length; ++i) {
+            if (grid.children[i].naturalLabelWidth !== undefined)
+                widest = Math.max(widest, grid.children[i].naturalLabelWidth)
+        }
+        return widest
+    }
 
     visible: shown && rows.count > 0
     spacing: 12 * s
@@ -37,6 +48,7 @@ Column {
     }
 
     Grid {
+        id: grid
         columns: section.columns
         rowSpacing: section.rowSpacing
 
@@ -46,6 +58,7 @@ Column {
 
             delegate: Item {
                 readonly property bool pictured: model.state === "multimedia" && model.url !== ""
+                readonly property real naturalLabelWidth: label.implicitWidth
 
                 objectName: "overviewRow"
                 width: section.cellWidth

@@ -13,36 +13,44 @@ Item {
     readonly property real s: Skin.scale
     readonly property var manager: station_overview_manager
     readonly property bool nameplate: !!manager && manager.hasNameplate
+    readonly property bool thirdColumn: nameplateSection.visible || screenSection.visible
 
     OverviewBusy {
         manager: panel.manager
     }
 
+    // Without a third column the basics take the room it leaves: their
+    // labels are long.
     OverviewSection {
+        id: basic
         objectName: "stationBasic"
         x: 30 * panel.s
         title: qsTr("Basic")
         model: panel.manager ? panel.manager.basicModel : null
+        maxLabelWidth: (panel.thirdColumn ? 140 : 280) * panel.s
+        cellWidth: panel.thirdColumn ? 240 * panel.s : Math.max(240 * panel.s, labelWidth + 110 * panel.s)
     }
 
     OverviewSection {
         objectName: "stationLightStrip"
-        x: 265 * panel.s
+        x: basic.x + basic.width + (panel.thirdColumn ? 10 : 40) * panel.s
         title: qsTr("Light strip")
         model: panel.manager ? panel.manager.lightStripModel : null
     }
 
     OverviewSection {
+        id: nameplateSection
         objectName: "stationNameplate"
-        x: 500 * panel.s
+        x: 530 * panel.s
         shown: panel.nameplate
         title: qsTr("Nameplate light")
         model: panel.manager ? panel.manager.nameplateLightModel : null
     }
 
     OverviewSection {
+        id: screenSection
         objectName: "stationScreen"
-        x: 500 * panel.s
+        x: 530 * panel.s
         shown: !panel.nameplate
         title: qsTr("Screen")
         model: panel.manager ? panel.manager.screenModel : null

@@ -63,50 +63,58 @@ Column {
 
         Row {
             spacing: 12 * page.s
-            enabled: window.isUserControlScale
-            opacity: enabled ? 1 : 0.4
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: "80%"
-                color: Skin.current.color5
-                font.family: Skin.regular
-                font.pixelSize: 12 * page.s
-            }
+            // The button shows it is disabled itself; faded, its text would
+            // not read.
+            Row {
+                spacing: 12 * page.s
+                enabled: window.isUserControlScale
+                opacity: enabled ? 1 : 0.4
 
-            Slider {
-                id: zoom
-                objectName: "zoomSlider"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 260 * page.s
-                from: 80
-                to: 250
-                stepSize: 5
-                snapMode: Slider.SnapAlways
-                value: Math.round(window.userScale * 20) * 5
-            }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: "80%"
+                    color: Skin.current.color5
+                    font.family: Skin.regular
+                    font.pixelSize: 12 * page.s
+                }
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: "250%"
-                color: Skin.current.color5
-                font.family: Skin.regular
-                font.pixelSize: 12 * page.s
-            }
+                Slider {
+                    id: zoom
+                    objectName: "zoomSlider"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 260 * page.s
+                    from: 80
+                    to: 250
+                    stepSize: 5
+                    snapMode: Slider.SnapAlways
+                    value: Math.round(window.userScale * 20) * 5
+                }
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: Math.round(zoom.value) + "%"
-                color: Skin.current.color2
-                font.family: Skin.medium
-                font.pixelSize: 14 * page.s
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: "250%"
+                    color: Skin.current.color5
+                    font.family: Skin.regular
+                    font.pixelSize: 12 * page.s
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: Math.round(zoom.value) + "%"
+                    color: Skin.current.color2
+                    font.family: Skin.medium
+                    font.pixelSize: 14 * page.s
+                }
             }
 
             DialogButton {
+                objectName: "zoomConfirm"
                 anchors.verticalCenter: parent.verticalCenter
+                enabled: window.isUserControlScale
                 text: qsTr("Confirm")
                 onClicked: {
                     window.setUserScale(zoom.value / 100)

@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("former name, chip without version")
             << QVariantMap {{"OldName", "Old Dock"}, {"ChipType", 1}, {"ConnectType", "ble"}} << true
             << Rows {row("Model", "Old Dock"), row("Connection type", "ble"), row("Station firmware version", " - S7")};
+        QTest::newRow("no version known") << QVariantMap {{"ChipType", 1}} << false
+                                          << Rows {row("Model", Station), row("Connection type", "Wireless"),
+                                                   row("Station firmware version", "\u2013")};
         QTest::newRow("empty former name, by cable") << QVariantMap {{"OldName", ""}, {"ConnectType", "wired"}} << false
                                                      << Rows {row("Model", Station), row("Connection type", "Wired"),
                                                               row("Station firmware version", "1.4 - 2")};

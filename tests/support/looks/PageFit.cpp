@@ -4,8 +4,11 @@
 #include "MainViewHarness.h"
 
 #include <QQuickItem>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -87,6 +90,128 @@ bool hidden(const QVector<Drawn>& items, int from, int to, const QRectF& area)
     return false;
 }
 
+// The nearest of the item's ancestors that draws a shape, filled or
+// outlined, drawn before it; null when none does.
+const Drawn* holder(const QVector<Drawn>& items, int index)
+{
+    for (int below = index - 1; below >= 0; --below) {
+        const Drawn& drawn = items.at(below);
+        if (!DrawnItems::within(items.at(index).item, drawn.item) || !drawn.item->inherits("QQuickRectangle"))
+            continue;
+        const auto* border = drawn.item->property("border").value<QObject*>();
+        const bool outlined =
+            border && border->property("width").toReal() > 0 && border->property("color").value<QColor>().alphaF() > 0;
+        if (DrawnItems::fill(drawn).alphaF() > 0 || outlined)
+            return &drawn;
+    }
+    return nullptr;
+}
+
+// Whether point lies in shape with its corners rounded by radius.
+bool inRounded(const QRectF& shape, qreal radius, const QPointF& point)
+{
+    radius = std::min({radius, shape.width() / 2, shape.height() / 2});
+    const QRectF outer = shape.adjusted(-Slack, -Slack, Slack, Slack);
+    if (!outer.contains(point))
+        return false;
+    const qreal x = std::clamp(point.x(), shape.left() + radius, shape.right() - radius);
+    const qreal y = std::clamp(point.y(), shape.top() + radius, shape.bottom() - radius);
+    return std::hypot(point.x() - x, point.y() - y) <= radius + Slack;
+}
+
+// A text that runs past the rounded shape holding it (a pill, a button):
+// the backdrop check passes over a shape narrower than the text. Only a
+// text standing in the shape is held by it (not a handle's value beside
+// it), and only the middle of its lines counts: glyphs leave the top and
+// bottom of a line's box empty.
+bool pastRoundedHolder(const Drawn& text, const Drawn& shape)
+{
+    const qreal radius = shape.item->property("radius").toReal();
+    if (radius <= 0 || !shape.shown.contains(text.shown.center()))
+        return false;
+    const qreal band = text.shown.height() / 4;
+    const QRectF box = text.shown.adjusted(Slack, band, -Slack, -band);
+    return !inRounded(shape.shown, radius, box.topLeft()) || !inRounded(shape.shown, radius, box.topRight())
+        || !inRounded(shape.shown, radius, box.bottomLeft()) || !inRounded(shape.shown, radius, box.bottomRight());
+}
+
+// Where a wrapped plain text breaks its lines, as the text lays them out.
+QVector<int> lineBreaks(const QQuickItem* text)
+{
+    const QString shown = text->property("text").toString();
+    QTextLayout layout(shown, text->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
+    layout.setTextOption(option);
+    const qreal width =
+        text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+    QVector<int> breaks;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.textStart() > 0)
+            breaks.append(line.textStart());
+    }
+    layout.endLayout();
+    return breaks;
+}
+
+// Whether two letters side by side belong to one word: of one script (a
+// change of script, katakana to kanji or to a particle, parts Japanese
+// words), or one of them of none (the long-vowel mark, a digit).
+bool sameWord(QChar before, QChar after)
+{
+    const auto common = [](QChar::Script script) {
+        return script == QChar::Script_Common || script == QChar::Script_Inherited;
+    };
+    return before.isLetterOrNumber() && after.isLetterOrNumber()
+        && (before.script() == after.script() || common(before.script()) || common(after.script()));
+}
+
+// How much wider the column of the text at index could grow within what
+// holds it: from the right end of the texts drawn right of it (its own
+// column's values, the next columns, at any height: a column widens
+// whole) to the holder's edge, less the margin its texts keep on the left.
+qreal roomBeside(const QVector<Drawn>& items, int index, const Drawn& holding)
+{
+    const QQuickItem* item = items.at(index).item;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    qreal end = box.right();
+    qreal margin = box.left() - holding.shown.left();
+    for (const Drawn& other : items) {
+        if (!DrawnItems::isText(other.item) || other.shown.isEmpty() || !DrawnItems::within(other.item, holding.item))
+            continue;
+        margin = std::min(margin, other.shown.left() - holding.shown.left());
+        if (other.shown.left() >= box.right() - Slack)
+            end = std::max(end, other.shown.right());
+    }
+    return holding.shown.right() - std::max(margin, 0.0) - end;
+}
+
+// A label (a few words, no sentence, at most twice as long as its column
+// is wide) broken inside a word ("Polling ra/te", a Japanese word split
+// between its characters) while its column could widen enough for the
+// whole label: the column is too narrow, not its dialog. Sentences wrap as
+// they must.
+bool brokenInWord(const QVector<Drawn>& items, int index, const Drawn* holding)
+{
+    static const QString SentenceMarks = QStringLiteral(".,!?\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F");
+    const QQuickItem* item = items.at(index).item;
+    const QString shown = item->property("text").toString();
+    const int format = item->property("textFormat").toInt();
+    const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(shown));
+    const auto sentence = [&shown] {
+        return std::any_of(shown.begin(), shown.end(), [](QChar mark) { return SentenceMarks.contains(mark); });
+    };
+    if (!item->inherits("QQuickText") || !plain || item->property("lineCount").toInt() < 2 || !holding
+        || item->implicitWidth() > 2 * item->width() || sentence()
+        || item->implicitWidth() - item->width() > roomBeside(items, index, *holding) - Slack)
+        return false;
+    const QVector<int> breaks = lineBreaks(item);
+    return std::any_of(breaks.begin(), breaks.end(),
+                       [&shown](int at) { return sameWord(shown.at(at - 1), shown.at(at)); });
+}
+
 // Where the item at index does not fit: cut short, out of the window, cut
 // at the side by what clips it, under the module bar (bar, when shown), out
 // of what it stands in.
@@ -106,6 +231,13 @@ QStringList faultsOf(const DrawnItems& drawn, int index, const QQuickItem* modul
     const Drawn* under = backdrop(drawn.items(), index);
     if (under && !within(one.shown, under->shown))
         lines.append(describe(one) + QStringLiteral(" out of ") + describe(*under));
+    if (!DrawnItems::isText(one.item))
+        return lines;
+    const Drawn* shape = holder(drawn.items(), index);
+    if (shape && pastRoundedHolder(one, *shape))
+        lines.append(describe(one) + QStringLiteral(" past its rounded ") + describe(*shape));
+    if (brokenInWord(drawn.items(), index, shape))
+        lines.append(describe(one) + QStringLiteral(" broken inside a word"));
     return lines;
 }
 

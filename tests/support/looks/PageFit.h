@@ -8,8 +8,10 @@ class QQuickItem;
 // Whether what a window draws fits where it stands, as a user sees it: no
 // text cut short or over another text or a drawing, nothing running out of
 // the window, out of the filled rectangle it is drawn on (its card, its
-// button) or, cut sideways, out of a clipping panel, and nothing of a page
-// under the device page's module bar.
+// button) or, cut sideways, out of a clipping panel, no text past the
+// rounded shape holding it, no label broken inside a word where what holds
+// it has room for the whole line, and nothing of a page under the device
+// page's module bar.
 class PageFit
 {
 public:

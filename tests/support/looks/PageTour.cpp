@@ -86,20 +86,6 @@ const Caller* callerOf(const QQuickItem* host)
 // its first tab, which the page opens on, and left there again.
 const char* const TabRows[] = {"lightingTab", "remapTab", "paletteTab", "characterTab"};
 
-// The first text an item shows: the caption of a tab or a bar entry.
-QString captionOf(QQuickItem* item)
-{
-    const QString text = item->property("text").toString();
-    if (!text.isEmpty())
-        return text;
-    for (QQuickItem* child : item->childItems()) {
-        const QString caption = captionOf(child);
-        if (!caption.isEmpty())
-            return caption;
-    }
-    return QString();
-}
-
 // The QML type an item was made from ("DialogHost" for
 // "DialogHost_QMLTYPE_12").
 QString typeOf(const QQuickItem* item)
@@ -110,6 +96,16 @@ QString typeOf(const QQuickItem* item)
 QString fileSafe(const QString& text)
 {
     return QString(text).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
+}
+
+// Whether a view is made to scroll up and down: it carries a scroll bar
+// for it, shown or not.
+bool hasScrollBar(const QQuickItem* view)
+{
+    const QList<QQuickItem*> children = view->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        return child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical;
+    });
 }
 
 } // namespace
@@ -172,13 +168,13 @@ void PageTour::devicePages()
     settle(QStringLiteral("the device page"));
     QQuickItem* page = visibleItem(QStringLiteral("devicePage"));
     for (int index = 0; QQuickItem* entry = visibleItem(QStringLiteral("module%1").arg(index)); ++index) {
-        const QString name = QStringLiteral("%1-%2").arg(index + 10).arg(fileSafe(captionOf(entry)));
         m_window.click(entry);
         if (!QTest::qWaitFor([&] { return page->property("selected").toInt() == index; }, AppearTimeoutMs)
             || !pageMade(index)) {
-            fail(name + QStringLiteral(" did not open"));
+            fail(QStringLiteral("module %1 did not open").arg(index));
             continue;
         }
+        const QString name = QStringLiteral("%1-%2").arg(index + 10).arg(moduleName(index));
         m_visit(name);
         visitScrolled(name);
         walkTabs(name);
@@ -197,7 +193,7 @@ void PageTour::walkTabs(const QString& page)
             continue;
         for (int index = 1; QQuickItem* tab = visibleItem(prefix + QString::number(index)); ++index) {
             m_window.click(tab);
-            m_visit(QStringLiteral("%1-%2%3-%4").arg(page, prefix).arg(index).arg(fileSafe(captionOf(tab))));
+            m_visit(QStringLiteral("%1-%2%3").arg(page, prefix).arg(index));
         }
         m_window.click(first);
         settle(page);
@@ -238,7 +234,12 @@ void PageTour::settings()
         if (!entry->isVisible())
             continue;
         m_window.click(entry);
-        const QString name = QStringLiteral("%1-settings-%2").arg(index + 90).arg(fileSafe(captionOf(entry)));
+        const QQuickItem* shown = visibleItem(QStringLiteral("settingsPageLoader"));
+        const QQuickItem* settingsPage = shown ? shown->property("item").value<QQuickItem*>() : nullptr;
+        const QString name = QStringLiteral("%1-settings-%2")
+                                 .arg(index + 90)
+                                 .arg(settingsPage && !settingsPage->objectName().isEmpty() ? settingsPage->objectName()
+                                                                                            : QStringLiteral("page"));
         m_visit(name);
         visitScrolled(name);
     }
@@ -371,6 +372,15 @@ void PageTour::closeSettings()
 
 // The page of the bar's entry made, and a keyboard's keys with it: pages
 // are made in steps once chosen.
+// A module's page by the file it is made from, the same in every language
+// ("KBRemapPage").
+QString PageTour::moduleName(int entry) const
+{
+    const QQuickItem* loader = visibleItem(QStringLiteral("modulePage%1").arg(entry));
+    const QString file = loader ? QFileInfo(loader->property("page").toString()).baseName() : QString();
+    return file.isEmpty() ? QStringLiteral("module") : file;
+}
+
 bool PageTour::pageMade(int entry)
 {
     const QString name = QStringLiteral("modulePage%1").arg(entry);
@@ -403,7 +413,9 @@ bool PageTour::click(const QString& objectName)
 }
 
 // The page again with what it scrolls brought to its end, where a page is
-// longer than its place.
+// longer than its place or is made to scroll: whether a view's content
+// overflows depends on the language, and every language takes the same
+// pictures.
 void PageTour::visitScrolled(const QString& page)
 {
     QList<QQuickItem*> scrolled;
@@ -412,8 +424,9 @@ void PageTour::visitScrolled(const QString& page)
             if (!child->isVisible())
                 continue;
             const qreal end = child->property("contentHeight").toReal() - child->height();
-            if (child->inherits("QQuickFlickable") && child->height() >= MinScrolledHeight && end > 1) {
-                child->setProperty("contentY", end);
+            if (child->inherits("QQuickFlickable") && child->height() >= MinScrolledHeight
+                && (end > 1 || hasScrollBar(child))) {
+                child->setProperty("contentY", std::max(end, 0.0));
                 scrolled.append(child);
             }
             scroll(child);

@@ -14,7 +14,9 @@ class QQuickItem;
 // visitor (which looks at the window, or takes its picture): the home page,
 // the overview once it shows what it read, every module of the device page
 // with each of its tabs, its dialogs and, where a page scrolls, its end, the
-// entries of the software settings and the main window's dialogs.
+// entries of the software settings and the main window's dialogs. A stop is
+// named by the page's file and the tab's row and place, never by a caption,
+// so that it has the same name in every language.
 class PageTour
 {
 public:
@@ -49,6 +51,7 @@ private:
     QQuickItem* waitFor(const QString& objectName);
     bool click(const QString& objectName);
     bool pageMade(int entry);
+    QString moduleName(int entry) const;
     void settle(const QString& stop);
     bool openSettings();
     void closeSettings();

@@ -1,0 +1,116 @@
+#include "DrawnItems.h"
+#include "PageFit.h"
+#include "TestMain.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace {
+
+// A caption in a pill, as the travel page's selection buttons hold theirs,
+// and a value beside a slider's round handle.
+const char* const PillScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 400; height: 200; color: "white"
+    Rectangle {
+        x: 20; y: 20; width: 120; height: 30; radius: 15; color: "#E8EAED"
+        Text { anchors.centerIn: parent; font.pixelSize: 12; text: "%1" }
+    }
+    Rectangle {
+        x: 200; y: 100; width: 16; height: 16; radius: 8; color: "#205EFF"
+        Text { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.top; text: "36 (0.49mm)" }
+    }
+}
+)qml";
+
+// A label and its value in a dialog, as the overview lists them.
+const char* const LabelScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: %1; height: 200; color: "white"; radius: 16
+    Text {
+        id: label
+        x: 20; y: 20; width: 60; font.pixelSize: 14; textFormat: Text.PlainText
+        wrapMode: %2; text: "%3"
+    }
+    Text { x: label.x + label.width + 10; y: 20; font.pixelSize: 14; text: "1000Hz" }
+}
+)qml";
+
+} // namespace
+
+class TestPageFitChecks : public QObject
+{
+    Q_OBJECT
+
+    // What the fit check finds in the scene made of qml.
+    static QStringList misfitsOf(const QString& qml)
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(qml.toUtf8(), QUrl());
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        if (!root) {
+            qWarning().noquote() << component.errorString();
+            return {QStringLiteral("the scene was not made")};
+        }
+        QQuickWindow window;
+        window.resize(int(root->width()), int(root->height()));
+        root->setParentItem(window.contentItem());
+        return PageFit::misfits(DrawnItems(&window), nullptr);
+    }
+
+private slots:
+    void textInARoundedShape_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("within the pill") << "Select All Keys" << true;
+        QTest::newRow("past both ends") << "Deselect every one of the keys" << false;
+    }
+
+    void textInARoundedShape()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, fits);
+        const QStringList found = misfitsOf(QString::fromLatin1(PillScene).arg(caption));
+        QVERIFY2(found.filter(QStringLiteral("past its rounded")).isEmpty() == fits, qPrintable(found.join('\n')));
+        // The value over the handle stands beside it, not in it.
+        QVERIFY2(found.filter(QStringLiteral("36 (0.49mm)")).isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    void labelBrokenInsideAWord_data()
+    {
+        QTest::addColumn<int>("dialogWidth");
+        QTest::addColumn<QString>("wrap");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("mid-word, with room") << 400 << "Text.WrapAnywhere"
+                                             << "Polling rate" << true;
+        QTest::newRow("at a space") << 400 << "Text.WordWrap"
+                                    << "Polling rate" << false;
+        QTest::newRow("a sentence") << 400 << "Text.WrapAnywhere"
+                                    << "Keys pressed, then held." << false;
+        QTest::newRow("no room beside its value") << 150 << "Text.WrapAnywhere"
+                                                  << "Polling rate" << false;
+    }
+
+    void labelBrokenInsideAWord()
+    {
+        QFETCH(int, dialogWidth);
+        QFETCH(QString, wrap);
+        QFETCH(QString, label);
+        QFETCH(bool, flagged);
+        const QStringList found = misfitsOf(QString::fromLatin1(LabelScene).arg(dialogWidth).arg(wrap, label));
+        QVERIFY2(!found.filter(QStringLiteral("broken inside a word")).isEmpty() == flagged,
+                 qPrintable(found.join('\n')));
+    }
+};
+
+TAVIX_TEST_MAIN(TestPageFitChecks)
+#include "tst_pagefitchecks.moc"
