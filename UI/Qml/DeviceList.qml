@@ -453,7 +453,7 @@ Item {
 
         visible: false
         anchors.centerIn: parent
-        width: 800 * home.s
+        width: 920 * home.s
         height: Math.min(parent.height - 40 * home.s, 560 * home.s)
         radius: 16 * home.s
         color: Skin.current.color7

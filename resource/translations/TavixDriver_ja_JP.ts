@@ -4612,18 +4612,21 @@ Switch</source>
     <message>
         <location line="-32"/>
         <source>Mouse firmware version</source>
-        <translation>マウスのファームウェアバージョン</translation>
+        <translation>マウスの
+ファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>Dongle firmware version</source>
-        <translation>レシーバーのファームウェアバージョン</translation>
+        <translation>レシーバーの
+ファームウェアバージョン</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Keyboard firmware version</source>
-        <translation>キーボードのファームウェアバージョン</translation>
+        <translation>キーボードの
+ファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4702,7 +4705,8 @@ Switch</source>
     <message>
         <location line="-129"/>
         <source>Efficient protocol turbo</source>
-        <translation>高効率プロトコル（ターボ）</translation>
+        <translation>高効率プロトコル
+（ターボ）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4784,17 +4788,20 @@ protocol</source>
     <message>
         <location line="+1"/>
         <source>Lift-off distance(mm)</source>
-        <translation>リフトオフディスタンス（mm）</translation>
+        <translation>リフトオフディスタンス
+（mm）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons press debounce delay</source>
-        <translation>ボタン押下時のチャタリング防止遅延</translation>
+        <translation>ボタン押下時の
+チャタリング防止遅延</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons lift debounce delay</source>
-        <translation>ボタン解放時のチャタリング防止遅延</translation>
+        <translation>ボタン解放時の
+チャタリング防止遅延</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4836,7 +4843,8 @@ protocol</source>
     <message>
         <location line="+0"/>
         <source> lines</source>
-        <translation> 行スクロール</translation>
+        <translation> 行
+スクロール</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5425,7 +5433,8 @@ protocol</source>
     <message>
         <location line="+1"/>
         <source>Station firmware version</source>
-        <translation>ステーションのファームウェアバージョン</translation>
+        <translation>ステーションの
+ファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -23,28 +23,33 @@ Item {
         id: basic
         objectName: "overviewBasic"
         x: 30 * panel.s
+        // The longest values (a configuration's name) and labels are here.
+        cellWidth: 350 * panel.s
         title: qsTr("Basic")
         model: panel.manager ? panel.manager.basicModel : null
     }
 
     Column {
         id: middle
-        x: 280 * panel.s
+        x: 400 * panel.s
         spacing: 24 * panel.s
 
         OverviewSection {
             title: qsTr("Under-switch Light")
+            cellWidth: 220 * panel.s
             model: panel.manager ? panel.manager.underSwitchLightModel : null
         }
 
         OverviewSection {
             shown: panel.diySeries
             title: qsTr("Decorative light")
+            cellWidth: 220 * panel.s
             model: panel.manager ? panel.manager.decorativeLightModel : null
         }
 
         OverviewSection {
             title: qsTr("Software settings")
+            cellWidth: 220 * panel.s
             model: panel.manager ? panel.manager.softwareSettingsModel : null
             columns: 2
         }
@@ -52,7 +57,7 @@ Item {
 
     Column {
         id: right
-        x: 530 * panel.s
+        x: 630 * panel.s
         spacing: 24 * panel.s
 
         OverviewSection {

@@ -14,6 +14,9 @@ Item {
     // Rows sit closer while a tab bar above takes room.
     property bool compact: false
     readonly property real rowSpacing: (compact ? 5 : 10) * s
+    // The basics hold the longest values (a configuration's name), the
+    // parameters the longest labels.
+    readonly property real basicWidth: 350 * s
 
     OverviewBusy {
         manager: panel.manager
@@ -26,18 +29,21 @@ Item {
         OverviewSection {
             objectName: "overviewBasic"
             title: qsTr("Basic")
+            cellWidth: panel.basicWidth
             model: panel.manager ? panel.manager.basicModel : null
             rowSpacing: panel.rowSpacing
         }
 
         OverviewSection {
             title: qsTr("DPI")
+            cellWidth: panel.basicWidth
             model: panel.manager ? panel.manager.dpiModel : null
             rowSpacing: panel.rowSpacing
         }
 
         OverviewSection {
             title: qsTr("Software settings")
+            cellWidth: panel.basicWidth
             model: panel.manager ? panel.manager.softwareSettingsModel : null
             rowSpacing: panel.rowSpacing
         }
@@ -53,7 +59,8 @@ Item {
 
     OverviewSection {
         objectName: "overviewRemap"
-        x: 280 * panel.s
+        x: 400 * panel.s
+        cellWidth: 210 * panel.s
         title: qsTr("Remap")
         model: panel.manager ? panel.manager.remapModel : null
         cellHeight: 16 * panel.s
@@ -62,7 +69,8 @@ Item {
     }
 
     OverviewSection {
-        x: 530 * panel.s
+        x: 620 * panel.s
+        cellWidth: 270 * panel.s
         title: qsTr("Parameter")
         model: panel.manager ? panel.manager.parameterModel : null
         valueWrap: Text.WordWrap

@@ -16,7 +16,7 @@ Column {
     // As wide as the widest label, so that a label breaks only where it
     // must, but no wider than the limit; the value takes the rest.
     property real labelWidth: Math.min(Math.max(100 * s, widestLabel), maxLabelWidth)
-    property real maxLabelWidth: 140 * s
+    property real maxLabelWidth: 170 * s
     property real valueWidth: cellWidth - labelWidth - 10 * s
     property real rowSpacing: 10 * s
     property int labelWrap: Text.WordWrap

@@ -27,8 +27,8 @@ Item {
         x: 30 * panel.s
         title: qsTr("Basic")
         model: panel.manager ? panel.manager.basicModel : null
-        maxLabelWidth: (panel.thirdColumn ? 140 : 280) * panel.s
-        cellWidth: panel.thirdColumn ? 240 * panel.s : Math.max(240 * panel.s, labelWidth + 110 * panel.s)
+        maxLabelWidth: (panel.thirdColumn ? 170 : 280) * panel.s
+        cellWidth: panel.thirdColumn ? 350 * panel.s : Math.max(350 * panel.s, labelWidth + 110 * panel.s)
     }
 
     OverviewSection {
@@ -41,7 +41,7 @@ Item {
     OverviewSection {
         id: nameplateSection
         objectName: "stationNameplate"
-        x: 530 * panel.s
+        x: 630 * panel.s
         shown: panel.nameplate
         title: qsTr("Nameplate light")
         model: panel.manager ? panel.manager.nameplateLightModel : null
@@ -50,7 +50,7 @@ Item {
     OverviewSection {
         id: screenSection
         objectName: "stationScreen"
-        x: 530 * panel.s
+        x: 630 * panel.s
         shown: !panel.nameplate
         title: qsTr("Screen")
         model: panel.manager ? panel.manager.screenModel : null
