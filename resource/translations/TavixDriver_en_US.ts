@@ -1897,7 +1897,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
         <source>Select All Keys</source>
         <translation>Select All Keys</translation>
     </message>
@@ -1928,7 +1928,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
@@ -1938,17 +1938,17 @@
         <translation>Under-switch Light</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Decorative light</source>
         <translation>Decorative light</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Software settings</source>
         <translation>Software settings</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Side Light</source>
         <translation>Side Light</translation>
     </message>
@@ -4295,32 +4295,32 @@ Switch</translation>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Software settings</source>
         <translation>Software settings</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>OLED settings</source>
         <translation>OLED settings</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Remap</source>
         <translation>Remap</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Parameter</source>
         <translation>Parameter</translation>
     </message>
@@ -5068,7 +5068,7 @@ protocol</translation>
 <context>
     <name>RSSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+39"/>
         <source>Add two keys to bind from the preview above</source>
         <translation>Add two keys to bind from the preview above</translation>
     </message>
@@ -5078,7 +5078,7 @@ protocol</translation>
         <translation>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Quick trigger</source>
         <translation>Quick trigger</translation>
     </message>
@@ -5488,22 +5488,22 @@ protocol</translation>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Light strip</source>
         <translation>Light strip</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nameplate light</source>
         <translation>Nameplate light</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Screen</source>
         <translation>Screen</translation>
     </message>
@@ -5598,7 +5598,7 @@ protocol</translation>
         <translation>Manual</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
@@ -5780,7 +5780,7 @@ protocol</translation>
 <context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+30"/>
         <source>New version</source>
         <translation>New version</translation>
     </message>

@@ -1896,7 +1896,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
         <source>Select All Keys</source>
         <translation>すべてのキーを選択</translation>
     </message>
@@ -1927,7 +1927,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
@@ -1937,17 +1937,17 @@
         <translation>スイッチ下ライト</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Decorative light</source>
         <translation>装飾ライト</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Software settings</source>
         <translation>ソフトウェア設定</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Side Light</source>
         <translation>サイドライト</translation>
     </message>
@@ -4294,32 +4294,32 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Software settings</source>
         <translation>ソフトウェア設定</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>OLED settings</source>
         <translation>OLED 設定</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Remap</source>
         <translation>キー割り当て</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Parameter</source>
         <translation>パラメーター</translation>
     </message>
@@ -5075,7 +5075,7 @@ protocol</source>
 <context>
     <name>RSSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+39"/>
         <source>Add two keys to bind from the preview above</source>
         <translation>上のプレビューから割り当てる 2 つのキーを追加してください</translation>
     </message>
@@ -5085,7 +5085,7 @@ protocol</source>
         <translation>割り当てた 2 つのキーのアクチュエーションポイントを設定します。両方のキーが作動の深さに達すると RS 機能が働き、より深く押されたキーが先に入力され、もう一方は解除されます。両方を底まで押すと同時に入力されます。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Quick trigger</source>
         <translation>クイックトリガー</translation>
     </message>
@@ -5496,22 +5496,22 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Light strip</source>
         <translation>ライトバー</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nameplate light</source>
         <translation>ネームプレートライト</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Screen</source>
         <translation>スクリーン</translation>
     </message>
@@ -5606,7 +5606,7 @@ protocol</source>
         <translation>手動</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Confirm</source>
         <translation>OK</translation>
     </message>
@@ -5788,7 +5788,7 @@ protocol</source>
 <context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+30"/>
         <source>New version</source>
         <translation>新しいバージョン</translation>
     </message>

@@ -1896,7 +1896,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
         <source>Select All Keys</source>
         <translation>모든 키 선택</translation>
     </message>
@@ -1927,7 +1927,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>
@@ -1937,17 +1937,17 @@
         <translation>스위치 하단 조명</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Decorative light</source>
         <translation>장식 조명</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Software settings</source>
         <translation>소프트웨어 설정</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Side Light</source>
         <translation>측면 조명</translation>
     </message>
@@ -4294,32 +4294,32 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Software settings</source>
         <translation>소프트웨어 설정</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>OLED settings</source>
         <translation>OLED 설정</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Remap</source>
         <translation>키 매핑</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Parameter</source>
         <translation>매개변수</translation>
     </message>
@@ -5067,7 +5067,7 @@ protocol</source>
 <context>
     <name>RSSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+39"/>
         <source>Add two keys to bind from the preview above</source>
         <translation>위 미리보기에서 지정할 키 두 개를 추가하세요</translation>
     </message>
@@ -5077,7 +5077,7 @@ protocol</source>
         <translation>지정한 두 키의 작동 지점을 설정합니다. 두 키가 모두 작동 높이에 이르면 RS 기능이 작동하여 바닥에 더 가까운 키가 먼저 입력되고 다른 키는 해제됩니다. 둘 다 끝까지 누르면 동시에 입력됩니다.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Quick trigger</source>
         <translation>퀵 트리거</translation>
     </message>
@@ -5487,22 +5487,22 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Light strip</source>
         <translation>라이트 스트립</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nameplate light</source>
         <translation>네임플레이트 조명</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Screen</source>
         <translation>화면</translation>
     </message>
@@ -5597,7 +5597,7 @@ protocol</source>
         <translation>수동</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
@@ -5779,7 +5779,7 @@ protocol</source>
 <context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+30"/>
         <source>New version</source>
         <translation>새 버전</translation>
     </message>

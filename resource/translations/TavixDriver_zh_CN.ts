@@ -1896,7 +1896,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
         <source>Select All Keys</source>
         <translation>全选按键</translation>
     </message>
@@ -1927,7 +1927,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>基础</translation>
     </message>
@@ -1937,17 +1937,17 @@
         <translation>轴下灯</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Decorative light</source>
         <translation>装饰灯</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Software settings</source>
         <translation>软件设置</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Side Light</source>
         <translation>侧灯</translation>
     </message>
@@ -4293,32 +4293,32 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
         <source>Basic</source>
         <translation>基础</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Software settings</source>
         <translation>软件设置</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>OLED settings</source>
         <translation>OLED 设置</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Remap</source>
         <translation>按键</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Parameter</source>
         <translation>参数</translation>
     </message>
@@ -5066,7 +5066,7 @@ protocol</source>
 <context>
     <name>RSSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+39"/>
         <source>Add two keys to bind from the preview above</source>
         <translation>从上方预览中添加两个要绑定的按键</translation>
     </message>
@@ -5076,7 +5076,7 @@ protocol</source>
         <translation>为两个绑定的按键设置触发点。两个按键都达到触发高度时，RS 功能生效：更接近按到底的按键先触发，另一个按键释放；两个按键都按到底时同时触发。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Quick trigger</source>
         <translation>快速触发</translation>
     </message>
@@ -5486,22 +5486,22 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>基础</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Light strip</source>
         <translation>灯带</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nameplate light</source>
         <translation>铭牌灯</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Screen</source>
         <translation>屏幕</translation>
     </message>
@@ -5596,7 +5596,7 @@ protocol</source>
         <translation>手动</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
@@ -5778,7 +5778,7 @@ protocol</source>
 <context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+30"/>
         <source>New version</source>
         <translation>新版本</translation>
     </message>

@@ -1896,7 +1896,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
         <source>Select All Keys</source>
         <translation>全選按鍵</translation>
     </message>
@@ -1927,7 +1927,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
@@ -1937,17 +1937,17 @@
         <translation>軸下燈</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Decorative light</source>
         <translation>裝飾燈</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Software settings</source>
         <translation>軟體設定</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Side Light</source>
         <translation>側燈</translation>
     </message>
@@ -4293,32 +4293,32 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Software settings</source>
         <translation>軟體設定</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>OLED settings</source>
         <translation>OLED 設定</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Remap</source>
         <translation>按鍵</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Parameter</source>
         <translation>參數</translation>
     </message>
@@ -5066,7 +5066,7 @@ protocol</source>
 <context>
     <name>RSSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+39"/>
         <source>Add two keys to bind from the preview above</source>
         <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
     </message>
@@ -5076,7 +5076,7 @@ protocol</source>
         <translation>為兩個綁定的按鍵設定觸發點。兩個按鍵都達到觸發高度時，RS 功能生效：較接近按到底的按鍵先觸發，另一個按鍵放開；兩個按鍵都按到底時同時觸發。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Quick trigger</source>
         <translation>快速觸發</translation>
     </message>
@@ -5486,22 +5486,22 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Light strip</source>
         <translation>燈條</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nameplate light</source>
         <translation>銘牌燈</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Screen</source>
         <translation>螢幕</translation>
     </message>
@@ -5596,7 +5596,7 @@ protocol</source>
         <translation>手動</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Confirm</source>
         <translation>確定</translation>
     </message>
@@ -5778,7 +5778,7 @@ protocol</source>
 <context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+30"/>
         <source>New version</source>
         <translation>新版本</translation>
     </message>
