@@ -94,6 +94,8 @@ private slots:
                                              << "Polling rate" << true;
         QTest::newRow("at a space") << 400 << "Text.WordWrap"
                                     << "Polling rate" << false;
+        QTest::newRow("at a newline") << 400 << "Text.WrapAnywhere"
+                                      << "Polling\\nrate" << false;
         QTest::newRow("a sentence") << 400 << "Text.WrapAnywhere"
                                     << "Keys pressed, then held." << false;
         QTest::newRow("no room beside its value") << 150 << "Text.WrapAnywhere"

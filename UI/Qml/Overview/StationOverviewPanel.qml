@@ -13,33 +13,30 @@ Item {
     readonly property real s: Skin.scale
     readonly property var manager: station_overview_manager
     readonly property bool nameplate: !!manager && manager.hasNameplate
-    readonly property bool thirdColumn: nameplateSection.visible || screenSection.visible
 
     OverviewBusy {
         manager: panel.manager
     }
 
-    // Without a third column the basics take the room it leaves: their
-    // labels are long.
+    // The basics' labels and values are the longest.
     OverviewSection {
         id: basic
         objectName: "stationBasic"
         x: 30 * panel.s
         title: qsTr("Basic")
         model: panel.manager ? panel.manager.basicModel : null
-        maxLabelWidth: (panel.thirdColumn ? 170 : 280) * panel.s
-        cellWidth: panel.thirdColumn ? 350 * panel.s : Math.max(350 * panel.s, labelWidth + 110 * panel.s)
+        cellWidth: 350 * panel.s
     }
 
     OverviewSection {
         objectName: "stationLightStrip"
-        x: basic.x + basic.width + (panel.thirdColumn ? 10 : 40) * panel.s
+        x: 400 * panel.s
+        cellWidth: 220 * panel.s
         title: qsTr("Light strip")
         model: panel.manager ? panel.manager.lightStripModel : null
     }
 
     OverviewSection {
-        id: nameplateSection
         objectName: "stationNameplate"
         x: 630 * panel.s
         shown: panel.nameplate
@@ -48,7 +45,6 @@ Item {
     }
 
     OverviewSection {
-        id: screenSection
         objectName: "stationScreen"
         x: 630 * panel.s
         shown: !panel.nameplate

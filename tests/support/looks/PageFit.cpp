@@ -138,7 +138,9 @@ bool pastRoundedHolder(const Drawn& text, const Drawn& shape)
 // Where a wrapped plain text breaks its lines, as the text lays them out.
 QVector<int> lineBreaks(const QQuickItem* text)
 {
-    const QString shown = text->property("text").toString();
+    // A text item breaks its line at a newline, as a layout does at a line
+    // separator.
+    const QString shown = text->property("text").toString().replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(shown, text->property("font").value<QFont>());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
