@@ -5488,7 +5488,7 @@ protocol</translation>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
@@ -5498,12 +5498,12 @@ protocol</translation>
         <translation>Light strip</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Nameplate light</source>
         <translation>Nameplate light</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Screen</source>
         <translation>Screen</translation>
     </message>

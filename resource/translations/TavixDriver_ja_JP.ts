@@ -5496,7 +5496,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
@@ -5506,12 +5506,12 @@ protocol</source>
         <translation>ライトバー</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Nameplate light</source>
         <translation>ネームプレートライト</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Screen</source>
         <translation>スクリーン</translation>
     </message>

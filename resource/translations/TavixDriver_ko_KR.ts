@@ -5487,7 +5487,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>
@@ -5497,12 +5497,12 @@ protocol</source>
         <translation>라이트 스트립</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Nameplate light</source>
         <translation>네임플레이트 조명</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Screen</source>
         <translation>화면</translation>
     </message>

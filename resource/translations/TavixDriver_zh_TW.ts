@@ -5486,7 +5486,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
@@ -5496,12 +5496,12 @@ protocol</source>
         <translation>燈條</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Nameplate light</source>
         <translation>銘牌燈</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Screen</source>
         <translation>螢幕</translation>
     </message>
