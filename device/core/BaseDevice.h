@@ -806,6 +806,8 @@ protected:
     // request runner; a non-empty map it answers goes out as signal on this
     // object's thread. Without a runner it is refused.
     void requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap));
+    // The same, for a request that does more than read (a check that may
+    // switch the configuration back is asked as a switch).
     void requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap),
                      const RequestEffect& effect);
 
