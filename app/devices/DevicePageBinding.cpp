@@ -264,18 +264,13 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
                                                                             bool adminConfigs, bool translated)
 {
     CurrentConfiguration read;
-    const QVariantMap current = device.getCurConfig();
-    if (current.value(Code).toInt() != 1) {
-        qDebug() << "curConfig:" << current.value(QStringLiteral("msg")).toString();
+    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration(adminConfigs);
+    if (entered.index < 0) {
+        qDebug() << "curConfig:" << entered.reply.value(QStringLiteral("msg")).toString();
         return read;
     }
-    const QVariant configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID"));
-    int config = configId.toInt();
-    if (adminConfigs) {
-        device.enterConfiguration(config, BaseDevice::ConfigEntry::AccountArea);
-        config += ModelData::AccountAreaOffset;
-        read.adminConfigs = true;
-    }
+    const int config = entered.nameSlot();
+    read.adminConfigs = entered.accountCopy;
     read.name = device.getConfigName(config);
     if (!translated) {
         read.name.clear();
@@ -288,7 +283,7 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
             read.failed = true;
             return read;
         }
-        read.name = DeviceInfo::configNameInList(list, configId.toString().toInt());
+        read.name = DeviceInfo::configNameInList(list, entered.index);
     }
     // A nameless configuration has no file of its own to load.
     if (read.name.isEmpty())

@@ -425,7 +425,7 @@ std::optional<QString> DeviceListManager::readCurrentConfigName(BaseDevice& devi
     const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration(accountOffset);
     if (entered.index < 0)
         return std::nullopt;
-    return device.getConfigName(entered.index + (entered.accountCopy ? ModelData::AccountAreaOffset : 0));
+    return device.getConfigName(entered.nameSlot());
 }
 
 bool DeviceListManager::usesAccountOffset() const

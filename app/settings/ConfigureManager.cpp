@@ -363,13 +363,7 @@ void ConfigureManager::requestCurrentConfiguration(int awaitedSwitch)
     const bool internetBar = isInternetBar();
     askBound(
         internetBar ? RequestEffect::switchConfiguration() : RequestEffect::read(),
-        [internetBar](BaseDevice& device) {
-            const QVariantMap current = device.getCurConfig();
-            if (internetBar && !failed(current))
-                device.enterConfiguration(current.value(DataMapKey).toMap().value(QStringLiteral("ConfigID")).toInt(),
-                                          BaseDevice::ConfigEntry::AccountArea);
-            return current;
-        },
+        [internetBar](BaseDevice& device) { return device.enterCurrentConfiguration(internetBar).reply; },
         [this, awaitedSwitch](const QVariantMap& current) { showCurrentConfiguration(current, awaitedSwitch); });
 }
 

@@ -261,13 +261,17 @@ public:
     // Whether this model keeps an account's copy of its configurations.
     bool keepsAccountArea();
     // The configuration a read of the device found, entered (for
-    // accountCopy, on a model that keeps them, the account's copy of it,
-    // whose name lies ModelData::AccountAreaOffset places on); -1 when the
-    // device did not answer (busy, timed out), and then nothing moves.
+    // accountCopy, on a model that keeps them, the account's copy of it);
+    // -1 when the device did not answer (busy, timed out), and then nothing
+    // moves. reply is the device's answer to the read.
     struct EnteredConfiguration
     {
         int index = -1;
         bool accountCopy = false;
+        QVariantMap reply;
+        // Where the entered configuration's name lies: the account's copy's
+        // lies ModelData::AccountAreaOffset places on.
+        int nameSlot() const;
     };
     EnteredConfiguration enterCurrentConfiguration(bool accountCopy);
     // While a pin lives, this object writes its memory only in the

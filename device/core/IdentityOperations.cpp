@@ -216,15 +216,20 @@ BaseDevice::EnteredConfiguration BaseDevice::enterCurrentConfiguration(bool acco
     EnteredConfiguration entered;
     const bool intoCopy = accountCopy && keepsAccountArea();
     const DeviceLock lock(this);
-    const QVariantMap current = getCurConfig();
-    if (current.value(QStringLiteral("code")).toInt() != 1)
+    entered.reply = getCurConfig();
+    if (entered.reply.value(QStringLiteral("code")).toInt() != 1)
         return entered;
-    entered.index = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+    entered.index = entered.reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
     if (intoCopy) {
         enterConfiguration(entered.index, ConfigEntry::AccountArea);
         entered.accountCopy = true;
     }
     return entered;
+}
+
+int BaseDevice::EnteredConfiguration::nameSlot() const
+{
+    return accountCopy ? index + ModelData::AccountAreaOffset : index;
 }
 
 BaseDevice::ConfigurationPin::ConfigurationPin(BaseDevice& device, std::function<void()> left)

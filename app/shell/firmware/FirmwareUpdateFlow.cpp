@@ -825,8 +825,7 @@ void FirmwareUpdateFlow::abandon()
     m_downloadUrlMap.clear();
     m_upgradeSteps.clear();
     disconnectDevice();
-    m_takeOver.reset();
-    setFinding(true);
+    finish();
 }
 
 // Only the flow's own connections: other listeners of the device keep theirs.

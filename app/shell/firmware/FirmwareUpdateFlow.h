@@ -176,7 +176,8 @@ private:
     void firmwareUpgrade();
     // The device is the update's from its first step to its end.
     void holdDevice();
-    // The last step ended well.
+    // The update ended, whatever ended it: the device is handed back and
+    // discovery goes on.
     void finish();
     // The next step: after ms, or at once for 0.
     void later(int ms, std::function<void()> step);

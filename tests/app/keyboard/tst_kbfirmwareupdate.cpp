@@ -72,6 +72,16 @@ class tst_KBFirmwareUpdate : public QObject
         FirmwareUpdateWatch::serveOffer(server, folder, element, {"app", "stack", "light"});
     }
 
+    // An offer of the main chip's and the light controller's firmware.
+    void serveBothSteps()
+    {
+        serveOffer(Model,
+                   {{"FirmwareVersion", "1.3"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "1.1"},
+                    {"TransparentURL", "light.zip"}});
+    }
+
     bool checked()
     {
         manager->getRemoteFWVersion();
@@ -269,11 +279,7 @@ private slots:
         QFETCH(int, lightUpgrader);
         QFETCH(int, masterUpgrader);
         open("wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.0"}, {"LightMCUPid", "4660"}}, chip);
-        serveOffer(Model,
-                   {{"FirmwareVersion", "1.3"},
-                    {"FirmwareURL", "app.zip"},
-                    {"TransparentVersion", "1.1"},
-                    {"TransparentURL", "light.zip"}});
+        serveBothSteps();
         upgradersTake();
         QVERIFY(checked());
         QCOMPARE(manager->lastFWVersion(), QStringLiteral("1.3-1.1"));
@@ -321,11 +327,7 @@ private slots:
         QFETCH(int, deviceError);
         QFETCH(int, upgradeCalls);
         open("wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.0"}}, chip);
-        serveOffer(Model,
-                   {{"FirmwareVersion", "1.3"},
-                    {"FirmwareURL", "app.zip"},
-                    {"TransparentVersion", "1.1"},
-                    {"TransparentURL", "light.zip"}});
+        serveBothSteps();
         device->setAnswer("firmwareUpgrade", FakeDevice::upgradeStarted());
         device->setAnswer("inLightMCU", entersLoader);
         device->scriptUpgrade({0, 40}, deviceError, "lost");
@@ -347,11 +349,7 @@ private slots:
         paused.masterPauseMs = 3000;
         FirmwareUpdateFlow::Timing::setForTest(paused);
         open("wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.0"}}, 6);
-        serveOffer(Model,
-                   {{"FirmwareVersion", "1.3"},
-                    {"FirmwareURL", "app.zip"},
-                    {"TransparentVersion", "1.1"},
-                    {"TransparentURL", "light.zip"}});
+        serveBothSteps();
         upgradersTake();
         ReadDataHandler engine;
         engine.setDevice(device.get());
@@ -378,11 +376,7 @@ private slots:
     void noStepLeftOver()
     {
         open("wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.0"}});
-        serveOffer(Model,
-                   {{"FirmwareVersion", "1.3"},
-                    {"FirmwareURL", "app.zip"},
-                    {"TransparentVersion", "1.1"},
-                    {"TransparentURL", "light.zip"}});
+        serveBothSteps();
         QVERIFY(checked());
         serveOffer(Model, {{"FirmwareVersion", "1.3"}, {"FirmwareURL", "app.zip"}});
         log->clear();
