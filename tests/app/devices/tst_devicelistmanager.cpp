@@ -798,19 +798,23 @@ private slots:
         device->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxConfigNum", 2}}));
         device->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 1}}));
         device->setAnswer("getConfigName", QStringLiteral("Work"));
+        // Served and answered in turn after the reads asked before it (the
+        // one the card asked as the mouse opened among them).
+        const auto servedInTurn = [this, device] {
+            bool after = false;
+            device->askRequest(
+                this, [](BaseDevice&) { return true; }, [&after](bool) { after = true; }, RequestEffect::read());
+            return QTest::qWaitFor([&after] { return after; });
+        };
         p.list->initCurConfig();
-        QTRY_COMPARE(p.cardConfigName(0), QString("Work"));
+        QVERIFY(servedInTurn());
+        QCOMPARE(p.cardConfigName(0), QString("Work"));
         device->setAnswer("getCurConfig", FakeDevice::failed(QStringLiteral("busy")));
         device->setAnswer("getConfigName", QStringLiteral("Home"));
         device->clearCalls();
 
         p.list->initCurConfig();
-        // Served and answered in turn after the card's read.
-        bool after = false;
-        device->askRequest(
-            this, [](BaseDevice&) { return true; }, [&after](bool) { after = true; }, RequestEffect::read());
-
-        QTRY_VERIFY(after);
+        QVERIFY(servedInTurn());
         QCOMPARE(device->callCount("getCurConfig"), 1);
         QCOMPARE(device->callCount("getConfigName"), 0);
         QCOMPARE(p.cardConfigName(0), QString("Work"));
