@@ -515,27 +515,40 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
 
 bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
 {
+    if (isDeviceChange) {
+        followDeviceSwitch(index);
+        return true;
+    }
     if (index == m_currentConfigId || !m_usedConfigIds.contains(index))
         return true;
     if (!m_currentDevice) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
         return false;
     }
-    if (!isDeviceChange) {
-        // The device's own answer is what the page shows.
-        askBound(
-            RequestEffect::switchConfiguration(),
-            [index](BaseDevice& device) {
-                device.setCurConfig(index);
-                return device.getCurConfig();
-            },
-            [this, index](const QVariantMap& current) { showCurrentConfiguration(current, index); });
-        return true;
-    }
-    readdress(index, BaseDevice::ConfigEntry::Reported);
-    showConfiguration(index);
-    changeTip();
+    // The device's own answer is what the page shows.
+    askBound(
+        RequestEffect::switchConfiguration(),
+        [index](BaseDevice& device) {
+            device.setCurConfig(index);
+            return device.getCurConfig();
+        },
+        [this, index](const QVariantMap& current) { showCurrentConfiguration(current, index); });
     return true;
+}
+
+// The device object entered the configuration as it decoded the report.
+// Listed or not, the page shows it, and the device pages read it before a
+// change is built from what they show.
+void ConfigureManager::followDeviceSwitch(int id)
+{
+    if (id == m_currentConfigId)
+        return;
+    if (!m_currentDevice) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+        return;
+    }
+    showConfiguration(id);
+    changeTip();
 }
 
 void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
@@ -546,13 +559,14 @@ void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
         readConfigurationList();
         return;
     }
-    const int id = customData.value(QStringLiteral("CurConfigID")).toInt();
-    if (id == m_lastReportedConfigId)
+    // A configuration the device cannot have is none it switched to.
+    const int slot = customData.value(QStringLiteral("CurConfigID")).toInt();
+    if (slot < 0 || slot >= capabilityCount() || slot == m_lastReportedConfigId)
         return;
-    m_lastReportedConfigId = id;
-    if (id == m_currentConfigId)
+    m_lastReportedConfigId = slot;
+    if (slot == m_currentConfigId)
         return;
-    later(ConfigureTiming::current().followDeviceMs, [this, id] { setCurSelectedConfig(id, true); });
+    later(ConfigureTiming::current().followDeviceMs, [this, slot] { setCurSelectedConfig(slot, true); });
 }
 
 int ConfigureManager::getAvailableKeyboardID() const

@@ -136,9 +136,10 @@ public:
     // Makes the configuration of a row the device's default and current one.
     // The row shows chosen at once, and again the device's on a refusal.
     Q_INVOKABLE bool setDeviceDefaultConfig(int index);
-    // Switches the device to configuration id index. A switch the page asks
-    // for is shown once the device reports it; isDeviceChange follows one
-    // the device has already made.
+    // Switches the device to configuration id index, one the list holds. A
+    // switch the page asks for is shown once the device reports it;
+    // isDeviceChange follows one the device has already made, to any
+    // configuration it has, listed or not.
     Q_INVOKABLE bool setCurSelectedConfig(int index, bool isDeviceChange = false);
     // Adds a configuration named configInfo["Name"] (cut to what the device
     // keeps) under the first free id and makes it default and current. Its
@@ -299,6 +300,7 @@ private:
     // Shows configuration id as the current one and tells the pages when it
     // is another configuration than they show.
     void showConfiguration(int id);
+    void followDeviceSwitch(int id);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
     // Runs step after ms unless the page was bound anew meanwhile.

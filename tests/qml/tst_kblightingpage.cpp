@@ -592,6 +592,53 @@ private slots:
         noQmlWarnings(log);
     }
 
+    // The keyboard's own button switches to a profile the configurations
+    // page does not list: the page shows that profile's lighting, and a red
+    // typed then is written with the rest of that profile's record, into it.
+    void profileSwitchedToOnTheKeyboardShowsItsOwnLighting()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        seedBreathing(keyboard);
+        // Profile 1, never named: Breathing too, brighter and in white.
+        const quint32 second = SimFirmware::keyboardProfilePage(1);
+        const quint32 breathing = second + Lighting::TrendModes + 1 * 8;
+        keyboard.firmware.writeMemory(second + Lighting::CurrentMode, QByteArray::fromHex("65325000"));
+        keyboard.firmware.writeMemory(breathing, QByteArray::fromHex("504b0100 ffffff00"));
+        keyboard.plugIn();
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(0) >= 0, ScanTimeoutMs);
+        QCOMPARE(configurations->findConfigIndexById(1), -1);
+        QTRY_COMPARE(manager->latestColor(), BreathingColour.name().toUpper());
+
+        keyboard.pressProfileButton(1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->brightness(), 80, ScanTimeoutMs);
+        QTRY_COMPARE(manager->latestColor(), QStringLiteral("#FFFFFF"));
+        QCOMPARE(configurations->currentConfigId(), 1);
+        QTRY_VERIFY(!devicePage->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*devicePage->currentDevice()));
+
+        QQuickItem* red = shown(QStringLiteral("channelR"));
+        QVERIFY(red);
+        click(red);
+        QTRY_VERIFY(red->hasActiveFocus());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Backspace);
+        QTest::keyClick(view, '5');
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_COMPARE(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
+        QCOMPARE(keyboard.firmware.memory(SimFirmware::keyboardProfilePage(0) + Lighting::TrendModes + 1 * 8, 8),
+                 QByteArray::fromHex("3c460100 0a80ff00"));
+        noQmlWarnings(log);
+    }
+
     // A colour picked on the key-lighting tab stays its palette's colour
     // over a visit to the side-light tab, which shares the palette.
     void keyPaletteKeepsThePickedColourOverTheSideTab()

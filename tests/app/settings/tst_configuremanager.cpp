@@ -317,6 +317,45 @@ private slots:
         QCOMPARE(device->callCount("setCurConfig"), 0);
     }
 
+    // The pages follow whatever configuration the device switches to,
+    // listed or not; one the device cannot have is no switch.
+    void followsEveryConfigurationTheDeviceHas_data()
+    {
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("reloads");
+        QTest::newRow("listed") << 3 << 3 << 3 << "CFG3" << 1;
+        QTest::newRow("not listed") << 2 << 2 << -1 << "" << 1;
+        QTest::newRow("none the device has") << 4 << 1 << 2 << "CFG1" << 0;
+    }
+
+    void followsEveryConfigurationTheDeviceHas()
+    {
+        QFETCH(int, reported);
+        QFETCH(int, shown);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(int, reloads);
+        Page page;
+        QVERIFY(page.start());
+        FakeDevice* device = page.device();
+        device->setAnswer("getConfigInfo", listOf({0, 1, 3}));
+        QVERIFY(page.bind(MouseName));
+        QSignalSpy shows(page.manager.get(), &ConfigureManager::currentConfigurationChanged);
+        QSignalSpy reloadNotices(page.manager.get(), &ConfigureManager::changeConfigureTip);
+
+        emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", reported}});
+        QTest::qWait(50);
+        QCOMPARE(page.manager->currentConfigId(), shown);
+        QCOMPARE(page.manager->selectedIndex(), row);
+        QCOMPARE(page.manager->curConfigName(), name);
+        QCOMPARE(shows.count(), reloads);
+        QCOMPARE(reloadNotices.count(), reloads);
+        QCOMPARE(device->callCount("setCurConfig"), 0);
+    }
+
     // The device pages reload on another configuration, whatever it is
     // named: not on a rename, nor on a bind that reads the same one again.
     void pagesFollowTheConfigurationNotItsName()

@@ -31,12 +31,7 @@ public:
     QString path() { return m_opened->plugged.path(); }
     // The user presses the keyboard's profile button: it selects profile
     // (0-based) and reports it.
-    void pressProfileButton(int profile)
-    {
-        firmware().writeMemory(SimFirmware::KeyboardProfileSelection,
-                               SimDevice::report({0xA5, profile, profile, 7}, 4));
-        simDevice().pushInputReport(SimDevice::report({0x07, 1, quint8(profile), 0, 0, 0, 0, 0, 50}));
-    }
+    void pressProfileButton(int profile) { m_opened->plugged.pressProfileButton(profile); }
     // Its memory as on a keyboard nothing was ever written to.
     void blank() { m_opened->plugged.blank(); }
     // The device-memory requests received from the first-th on.

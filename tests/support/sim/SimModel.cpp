@@ -27,6 +27,12 @@ void SimModel::useRealTimings()
     device->setExchangeMs(connectType == QLatin1String("wired") ? WiredExchangeMs : WirelessExchangeMs);
 }
 
+void SimModel::pressProfileButton(int profile)
+{
+    firmware.writeMemory(SimFirmware::KeyboardProfileSelection, SimDevice::report({0xA5, profile, profile, 7}, 4));
+    device->pushInputReport(SimDevice::report({0x07, 1, quint8(profile), 0, 0, 0, 0, 0, 50}));
+}
+
 bool openAndWait(BaseDevice& device, const QString& path, int timeoutMs)
 {
     QSignalSpy succeeded(&device, &BaseDevice::emitOpenDeviceSucceed);

@@ -46,6 +46,9 @@ struct SimModel
     // Every exchange takes as long as on real hardware: 4 ms wired, 10 ms
     // through a receiver or over Bluetooth LE.
     void useRealTimings();
+    // The user presses a keyboard's profile button: it selects profile
+    // (0-based) and reports it.
+    void pressProfileButton(int profile);
 
     std::shared_ptr<SimDevice> device;
     SimFirmware firmware;
