@@ -1011,6 +1011,10 @@ protected:
     UpgraderClass m_upgraderClass = UpgraderClass::Realtek;
     bool m_upgradeStartPending = false;
     bool m_upgradeSynchronous = false;
+    // An upgrade runs on the device (its start pending, its thread started
+    // or driven here): it holds the device. A held upgrader never started
+    // does not.
+    bool m_upgradeRunning = false;
 
 private:
     // Puts a device kept open from test to test back to its state at the
@@ -1061,6 +1065,7 @@ private:
     void releaseUpgrader();
     // Takes the held upgrader away, handing the device back.
     FirmwareUpgrade* takeUpgrader();
+    void setUpgradeRunning(bool running);
     // The held upgrader, unwired and deleted.
     void dropUpgrader();
     // Leaves the screen controller's update mode when an upgrade put it there.

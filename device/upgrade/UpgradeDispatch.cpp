@@ -293,13 +293,12 @@ QVariantMap BaseDevice::nordic52Step(const QVariantMap&)
     return answer(1, Started);
 }
 
-// A refused entry ends the upgrade: the upgrader goes, and with it the hold
-// on the device.
+// Refused, the upgrader stays held, not started, for the next dispatch; the
+// device is not held by it.
 QVariantMap BaseDevice::enterBootLoaderThenStart(int pauseMs)
 {
     if (!forward(&BaseProtocol::entryBootLoad)) {
         qCDebug(lcDevice) << "entryBootLoad fail!";
-        dropUpgrader();
         return answer(0, BootLoaderRefused);
     }
     startUpgraderAfter(pauseMs);
@@ -312,6 +311,7 @@ QVariantMap BaseDevice::enterBootLoaderThenStart(int pauseMs)
 void BaseDevice::startUpgraderAfter(int pauseMs)
 {
     m_upgradeStartPending = true;
+    setUpgradeRunning(true);
     const QPointer<FirmwareUpgrade> upgrader = m_upgradeWorker;
     QTimer::singleShot(pauseMs, Qt::PreciseTimer, this, [this, upgrader] {
         m_upgradeStartPending = false;
@@ -324,8 +324,10 @@ void BaseDevice::driveSynchronously(const std::function<void(FirmwareUpgrade&)>&
 {
     FirmwareUpgrade* upgrader = m_upgradeWorker;
     m_upgradeSynchronous = true;
+    setUpgradeRunning(true);
     drive(*upgrader);
     m_upgradeSynchronous = false;
+    setUpgradeRunning(false);
     if (upgrader != m_upgradeWorker)
         delete upgrader;
 }
@@ -336,9 +338,6 @@ void BaseDevice::holdUpgrader(FirmwareUpgrade* upgrader, UpgraderClass type, boo
     // there; it lives on this object's thread, as the reports it sends do.
     if (upgrader->thread() != thread())
         upgrader->moveToThread(thread());
-    // The device is the upgrader's until it is let go: no profile run starts.
-    if (!m_upgradeWorker)
-        holdForTakeOver(true);
     m_upgradeWorker = upgrader;
     m_upgraderClass = type;
     connect(upgrader, &FirmwareUpgrade::emitSendUpdateProgress, this, &BaseDevice::emitSendUpdateProgress,
@@ -349,14 +348,20 @@ void BaseDevice::holdUpgrader(FirmwareUpgrade* upgrader, UpgraderClass type, boo
 
 FirmwareUpgrade* BaseDevice::takeUpgrader()
 {
-    FirmwareUpgrade* upgrader = std::exchange(m_upgradeWorker, nullptr);
-    if (upgrader)
-        holdForTakeOver(false);
-    return upgrader;
+    setUpgradeRunning(false);
+    return std::exchange(m_upgradeWorker, nullptr);
+}
+
+// While an upgrade runs the device is its own: no profile run starts.
+void BaseDevice::setUpgradeRunning(bool running)
+{
+    if (std::exchange(m_upgradeRunning, running) != running)
+        holdForTakeOver(running);
 }
 
 void BaseDevice::startUpgrader()
 {
+    setUpgradeRunning(true);
     m_upgradeWorker->running = true;
     m_upgradeWorker->start(QThread::HighestPriority);
 }

@@ -159,9 +159,12 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* dev
     connect(&m_updateManager, &UpdateManager::downloadFinished, this, &FirmwareUpdateFlow::onDownloadComplete);
 }
 
+// The page may close during a step: the device is handed back and discovery
+// goes on, as at any end.
 FirmwareUpdateFlow::~FirmwareUpdateFlow()
 {
     disconnectDevice();
+    finish();
 }
 
 bool FirmwareUpdateFlow::compareVersion(const QString& a, const QString& b)

@@ -174,6 +174,9 @@ struct Package
     QTemporaryDir dir;
 };
 
+// One of the dispatch's entries on a device, with a package folder.
+using DispatchEntry = std::function<QVariantMap(BaseDevice&, const QString&)>;
+
 void shortenWaits()
 {
     UpgradeTiming timing;
@@ -182,6 +185,8 @@ void shortenWaits()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(DispatchEntry)
 
 // The device's side of a firmware upgrade: the package's images found by
 // the family's rule, the upgrader of the chip made, wired and started, its
@@ -696,9 +701,49 @@ private slots:
         QVERIFY(announced.size() == 1 && announced.first().startsWith(char(0)));
     }
 
-    // The CH585 boot-loader entry: refused, the upgrade ends there, its
-    // upgrader gone unstarted and the mouse no longer taken over; accepted,
-    // the mouse leaves for its loader and the upgrader starts after the pause.
+    // A refused boot-loader entry (the CH585 family's, the light
+    // controller's on a keyboard of the configured product ids): the
+    // upgrader stays held, not started, and the device is not taken over;
+    // the next dispatch uses that upgrader as it is and starts it.
+    void refusedBootLoaderKeepsTheUpgrader_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<DispatchEntry>("entry");
+        QTest::newRow("CH585") << "Zendra W1"
+                               << DispatchEntry([](BaseDevice& d, const QString& path) {
+                                      return d.firmwareUpgrade(path, -1, {});
+                                  });
+        QTest::newRow("light controller")
+            << "Morvi HE65"
+            << DispatchEntry([](BaseDevice& d, const QString& path) { return d.firmwareUpgradeForLight(path, {}); });
+    }
+    void refusedBootLoaderKeepsTheUpgrader()
+    {
+        QFETCH(QString, model);
+        QFETCH(DispatchEntry, entry);
+        StubFactory stubs;
+        stubs.prepare = [](StubUpgrade& stub) { stub.bootLoader = true; };
+        OpenedModel plugged(model, "wired");
+        QVERIFY(plugged.open());
+        const Package package({"fw.bin"});
+
+        plugged.plugged.device->failWrites(1);
+        QCOMPARE(entry(plugged.device, package.path()), answer(0, "EntryBootLoad file."));
+        const QPointer<StubUpgrade> held = stubs.last();
+        QVERIFY(!plugged.device.isTakenOver());
+        QTest::qWait(50);
+        QVERIFY(held);
+        QVERIFY(!held->isRunning());
+
+        QCOMPARE(entry(plugged.device, package.path()), answer(1, Started));
+        QCOMPARE(stubs.made.size(), 1);
+        QCOMPARE(stubs.last(), held.data());
+        QVERIFY(plugged.device.isTakenOver());
+        QTRY_VERIFY(held->isRunning());
+    }
+
+    // The CH585 boot-loader entry accepted: the mouse leaves for its loader
+    // and the upgrader starts after the pause.
     void ch585BootLoader()
     {
         StubFactory stubs;
@@ -712,18 +757,11 @@ private slots:
         QVERIFY(mouse.open());
         const Package package({"fw.bin"});
 
-        target.refuseEntry();
-        QCOMPARE(mouse.device.firmwareUpgrade(package.path(), -1, {}), answer(0, "EntryBootLoad file."));
-        QPointer<StubUpgrade> refused = stubs.last();
-        QCOMPARE(int(refused->type), int(UpgraderClass::WCH585));
-        QVERIFY(!mouse.device.isTakenOver());
-        QTRY_VERIFY(!refused);
-        QVERIFY(!target.inLoader());
-
         UpgradeTiming slow = UpgradeTiming::current();
         slow.ch585BootPauseMs = 300;
         UpgradeTiming::setForTest(slow);
         QCOMPARE(mouse.device.firmwareUpgrade(package.path(), -1, {}), answer(1, Started));
+        QVERIFY(mouse.device.isTakenOver());
         QVERIFY(target.inLoader());
         QCOMPARE(HidBackend::instance()->enumerate(ModelData::VendorId, 0xFE07).size(), 1);
         QVERIFY(!stubs.last()->isRunning());

@@ -56,7 +56,7 @@ QVariantMap FakeDevice::upgrade(const char* operation, const QVariantList& argum
     if (result.value(QStringLiteral("code")).toInt() == 1) {
         const std::lock_guard<std::mutex> locker(m_lock);
         if (!m_upgradeRuns.isEmpty()) {
-            // As a held upgrader does, the run holds the device until its end.
+            // As a running upgrader does, the run holds the device until its end.
             holdForTakeOver(true);
             play(m_upgradeRuns.takeFirst());
         }

@@ -30,7 +30,7 @@ const QString Model = QStringLiteral("Zendra W1");
 constexpr quint16 WiredPid = 0x506A;
 
 // The ways an update ends.
-enum class End { Done, Failed, BootLoaderRefused, Cancelled, Unplugged };
+enum class End { Done, Failed, BootLoaderRefused, CancelledBetweenSteps, Cancelled, Unplugged };
 
 } // namespace
 
@@ -154,9 +154,11 @@ private slots:
         QVERIFY(!target->flash().isValid());
     }
 
-    // However the update ends, the mouse is no longer taken over: a profile
-    // export then succeeds on a mouse that runs its firmware, and one left
-    // in its loader with half an image fails as a read, never as refused.
+    // However the update ends, discovery runs and the mouse is no longer
+    // taken over: a profile export then succeeds on a mouse that runs its
+    // firmware, and one left in its loader with half an image fails as a
+    // read, never as refused. The page closed during a step leaves the
+    // upgrade to run to its end.
     void upgradeEnds_data()
     {
         QTest::addColumn<End>("end");
@@ -164,6 +166,7 @@ private slots:
         QTest::newRow("done") << End::Done << true;
         QTest::newRow("failed") << End::Failed << false;
         QTest::newRow("boot loader refused") << End::BootLoaderRefused << true;
+        QTest::newRow("cancelled between steps") << End::CancelledBetweenSteps << true;
         QTest::newRow("cancelled") << End::Cancelled << true;
         QTest::newRow("unplugged") << End::Unplugged << false;
     }
@@ -178,26 +181,36 @@ private slots:
             target->refuseEntry();
         else if (end == End::Unplugged)
             target->unplugLoaderAfter(6);
-        else if (end == End::Cancelled) {
+        else if (end == End::CancelledBetweenSteps) {
             FirmwareUpdateFlow::Timing paused = quickSteps();
             paused.stepPauseMs = 60000;
             FirmwareUpdateFlow::Timing::setForTest(paused);
         }
         QVERIFY(updateNow());
-        if (end == End::Cancelled) {
+        if (end == End::CancelledBetweenSteps) {
             // The settings page goes while the update waits for its step.
             QTRY_VERIFY(mouse->device.isTakenOver());
             manager.reset();
-        } else if (end == End::Done) {
+        } else if (end == End::Cancelled) {
+            // The settings page goes once the step began.
+            QTRY_VERIFY(!handler->isFindingDevices());
+            manager.reset();
+            QVERIFY(handler->isFindingDevices());
+        }
+        if (end == End::Done)
             QTRY_COMPARE_WITH_TIMEOUT(lastProgress(), 100, 15000);
+        if (end == End::Done || end == End::Cancelled) {
             // The mouse comes back with its new firmware.
-            QTRY_VERIFY(!HidBackend::instance()->enumerate(ModelData::VendorId, WiredPid).isEmpty()
-                        && !target->inLoader());
+            QTRY_VERIFY_WITH_TIMEOUT(target->flash().image() == UpgraderRun::imageOf(200)
+                                         && !HidBackend::instance()->enumerate(ModelData::VendorId, WiredPid).isEmpty()
+                                         && !target->inLoader(),
+                                     15000);
             const GuiExchangeCheck::TestOwnExchanges own;
             QVERIFY(mouse->open());
-        } else
+        } else if (end != End::CancelledBetweenSteps)
             QTRY_COMPARE_WITH_TIMEOUT(log->count("updateError"), 1, 15000);
         QTRY_VERIFY(!mouse->device.isTakenOver());
+        QTRY_VERIFY(handler->isFindingDevices());
 
         QSignalSpy exported(engine.get(), &ReadDataHandler::emitReadDeviceData);
         QSignalSpy failed(engine.get(), &ReadDataHandler::readDataError);
