@@ -23,8 +23,6 @@ namespace {
 constexpr int DpiModule = 20;
 constexpr int ParameterModule = 23;
 constexpr int LightingModule = 0;
-// Long enough for an edit sent on focus-out to reach the device.
-constexpr int QuietMs = 300;
 // The mouse's current level (the second) holds a value off the DPI page's
 // list, as a profile or another tool leaves it.
 constexpr int CurrentLevel = 1;
@@ -165,7 +163,8 @@ class tst_ValueFields : public QObject
         else
             window.view()->rootObject()->forceActiveFocus();
         QTRY_VERIFY(!field->hasActiveFocus());
-        QTest::qWait(QuietMs);
+        // What leaving sends is asked as the focus goes, into the engine's
+        // queue or as a posted answer: settling waits until it is served.
         QVERIFY(window.settle());
     }
 

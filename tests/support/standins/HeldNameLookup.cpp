@@ -32,10 +32,11 @@ HeldNameLookup::~HeldNameLookup()
 
 void HeldNameLookup::release()
 {
-    // A writer lets the readers waiting on the pipe through; with none
-    // waiting, opening it fails, which is as good. An empty file takes the
-    // pipe's place before the writer closes, so that no reader waits again.
-    const int writer = ::open(QFile::encodeName(m_aliases).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    // Opened for reading and writing (Linux), the pipe has a writer at once,
+    // reader or not: a reader waiting, or one that opens it before the empty
+    // file takes its place, gets through, and reads its end once the writer
+    // closes. No reader waits on it after that.
+    const int writer = ::open(QFile::encodeName(m_aliases).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     const QString empty = m_folder.filePath(QStringLiteral("empty"));
     QFile(empty).open(QIODevice::WriteOnly);
     ::rename(QFile::encodeName(empty).constData(), QFile::encodeName(m_aliases).constData());

@@ -11,10 +11,12 @@
 #include "LogCapture.h"
 #include "PageTour.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
+#include "shell/LanguageHandler.h"
 #include "shell/LanguageManager.h"
 #include "shell/ViewHandler.h"
 
@@ -91,6 +93,10 @@ int main(int argc, char** argv)
         print(QStringLiteral("Cannot make the folder ") + options.folder);
         return 1;
     }
+    // The shipped translations, which the program finds beside it: each
+    // window starts in the language the program would start in (English
+    // unless the system's is Chinese), with the texts a user sees.
+    LanguageHandler::setTranslationsFolder(TestPaths::bin(QStringLiteral("translations")));
     LocalAdvertisements ads;
     const LocalUpdateLog updateLog(ads.server());
     LogCapture log(LogCapture::Quiet);
