@@ -280,7 +280,7 @@ private slots:
     }
 
     // A text the validator finds incomplete finishes no editing: left, the
-    // field shows its value again and sends nothing.
+    // field shows its value again, unselected, and sends nothing.
     void aFieldLeftIncompleteShowsItsValueAgain()
     {
         QFETCH(QString, device);
@@ -300,6 +300,7 @@ private slots:
         leave(page, input);
 
         QCOMPARE(input->property("text").toString(), shown);
+        QCOMPARE(input->property("selectedText").toString(), QString());
         const QStringList writes = writesSince(firmware(), mark);
         QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
     }
