@@ -285,17 +285,24 @@ private slots:
             return item ? item->property("text").toString() : QString();
         };
 
-        // As the keyboard left the factory every key holds 2 mm.
+        // As the keyboard left the factory every key holds 2 mm, beyond the
+        // initial-trigger slider, which shows no handle for it.
         QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("2.00"));
         QTRY_VERIFY(travelKnown(*manager));
         QCOMPARE(textOf("travelValue"), QStringLiteral("2 mm"));
-        QCOMPARE(textOf("initialTriggerValue"), QStringLiteral("2.00"));
+        QVERIFY(!shown(QStringLiteral("initialTriggerHandle")));
         QVERIFY(!shown(QStringLiteral("initialTriggerWarning")));
         click(a);
         QTRY_VERIFY(a->property("selected").toBool());
-        QCOMPARE(textOf("initialTriggerValue"), QStringLiteral("2.00"));
+        QVERIFY(!shown(QStringLiteral("initialTriggerHandle")));
 
-        // A set low on the initial-trigger slider.
+        // A set low on the travel slider's fine end, then lower on the
+        // initial-trigger slider.
+        QQuickItem* travelTrack = shown(QStringLiteral("travelTrack"));
+        QVERIFY(travelTrack);
+        harness.clickAt(travelTrack, QPointF(10, travelTrack->height() / 2));
+        QTRY_VERIFY(manager->travel() <= 30);
+        QTRY_COMPARE(textOf("initialTriggerValue"), QString::number(manager->travel() / 100.0, 'f', 2));
         QQuickItem* fine = shown(QStringLiteral("initialTriggerTrack"));
         QVERIFY(fine);
         harness.clickAt(fine, QPointF(fine->width() * 0.28, fine->height() / 2));
@@ -332,7 +339,8 @@ private slots:
         click(shown(QStringLiteral("selectionButton1")));
         QTRY_VERIFY(!a->property("selected").toBool());
         QVERIFY(travelKnown(*manager));
-        QCOMPARE(textOf("initialTriggerValue"), set);
+        QCOMPARE(textOf("travelValue"), QStringLiteral("%1 mm").arg(manager->travel() / 100.0));
+        QVERIFY(!shown(QStringLiteral("initialTriggerHandle")));
 
         closeWindow(keyboard);
         const QStringList warnings = log.qmlWarnings();

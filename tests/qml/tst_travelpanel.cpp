@@ -194,8 +194,7 @@ private slots:
     }
 
     // The gauge: level, length and needle; the travel label without
-    // trailing zeros; the initial-trigger warning, and its handle, at the
-    // upper end with the travel's value for a travel beyond 0.3 mm.
+    // trailing zeros; the initial-trigger warning, and its handle.
     void gaugeAndTravel_data()
     {
         QTest::addColumn<int>("level");
@@ -206,8 +205,8 @@ private slots:
         QTest::addColumn<bool>("warning");
         QTest::addColumn<QString>("initialText");
         QTest::addColumn<qreal>("initialAt");
-        QTest::newRow("rest") << 0 << 150 << 261.0 << "(≈0.00mm)"
-                              << "1.5 mm" << false << "1.50" << 1.0;
+        QTest::newRow("rest") << 0 << 25 << 261.0 << "(≈0.00mm)"
+                              << "0.25 mm" << false << "0.25" << 0.8;
         QTest::newRow("full") << 255 << 12 << 99.0 << "(≈3.50mm)"
                               << "0.12 mm" << true << "0.12" << 0.28;
         QTest::newRow("half") << 51 << 30 << 311.8 << "(≈0.70mm)"
@@ -230,6 +229,42 @@ private slots:
         QTEST(text("initialTriggerValue"), "initialText");
         QCOMPARE(qRound((handle->x() + handle->width() / 2) / item("initialTriggerTrack")->width() * 100),
                  qRound(initialAt * 100));
+    }
+
+    // A travel beyond the initial-trigger range fills its track and leaves
+    // it without handle, value or drag; brought back into the range, the
+    // handle shows at the travel.
+    void initialTriggerBeyondItsRange_data()
+    {
+        QTest::addColumn<int>("travel");
+        QTest::newRow("0.31 mm") << 31;
+        QTest::newRow("2 mm") << 200;
+    }
+
+    void initialTriggerBeyondItsRange()
+    {
+        QFETCH(int, travel);
+        LogCapture log;
+        QVERIFY(open({{"travel", travel}}));
+        QVERIFY(!item("initialTriggerHandle")->isVisible());
+        QVERIFY(!item("initialTriggerValue")->isVisible());
+        QCOMPARE(item("initialTriggerFill")->width(), item("initialTriggerTrack")->width());
+        clearCalls();
+        click("initialTriggerTrack");
+        QQuickItem* track = item("initialTriggerTrack");
+        const QPoint start = track->mapToScene(QPointF(track->width() * 0.9, track->height() / 2)).toPoint();
+        QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(window.get(), start - QPoint(int(track->width() / 2), 0));
+        QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, start - QPoint(int(track->width() / 2), 0));
+        QCOMPARE(calls(), QStringList());
+        QCOMPARE(text("travelValue"), QStringLiteral("%1 mm").arg(travel / 100.0));
+
+        manager->setProperty("travel", 30);
+        QVERIFY(item("initialTriggerHandle")->isVisible());
+        QCOMPARE(text("initialTriggerValue"), QStringLiteral("0.30"));
+        click("initialTriggerTrack");
+        QCOMPARE(calls(), QStringList {"setTriggerTravel 18"});
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // A travel the keys differ in, or have not been read for: neither

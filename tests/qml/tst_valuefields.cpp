@@ -279,7 +279,7 @@ private slots:
     }
 
     // A text the validator finds incomplete finishes no editing: left, the
-    // field shows its value again and sends nothing.
+    // field shows its value again, unselected, and sends nothing.
     void aFieldLeftIncompleteShowsItsValueAgain()
     {
         QFETCH(QString, device);
@@ -299,6 +299,7 @@ private slots:
         leave(page, input);
 
         QCOMPARE(input->property("text").toString(), shown);
+        QCOMPARE(input->property("selectedText").toString(), QString());
         const QStringList writes = writesSince(firmware(), mark);
         QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
     }

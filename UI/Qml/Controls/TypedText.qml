@@ -52,13 +52,15 @@ QtObject {
         // "-"), the field finishes no editing: it shows the program's text
         // again, which setting a text leaves as the first of its undo steps,
         // and forgets the typing, or the next text the program sets would
-        // pass for typed.
+        // pass for typed. Undoing selects the text it puts back, which a
+        // field without focus would show selected.
         function onActiveFocusChanged() {
             const field = typed.textField
             if (field.activeFocus || !typed.typing || field.acceptableInput)
                 return
             while (field.canUndo && !field.readOnly)
                 field.undo()
+            field.deselect()
             typed.typing = false
         }
     }

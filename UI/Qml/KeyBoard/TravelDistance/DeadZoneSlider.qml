@@ -3,10 +3,11 @@ import QtQuick 2.15
 
 // The initial trigger travel, the travel's first 0.3 mm, with a mark at
 // 0.15 mm below which keys may trigger by themselves. A travel beyond that
-// range keeps the handle at the upper end with the travel's value. While
-// the travel is unknown (keys that differ) it shows dimmed, with "Differs"
-// in place of its handle, until dragged. In the internet-bar edition a layer covers it and takes
-// every click.
+// range fills the track and leaves it without handle, value or drag: the
+// travel slider sets such a travel. While the travel is unknown (keys that
+// differ) it shows dimmed, with "Differs" in place of its handle, until
+// dragged. In the internet-bar edition a layer covers it and takes every
+// click.
 Item {
     id: slider
 
@@ -18,6 +19,9 @@ Item {
     property bool known: true
     readonly property real s: Skin.scale
     readonly property bool valueShown: known || area.pressed
+    // Compared in hundredths: the travel comes as hundredths over 100.
+    readonly property bool inRange: Math.round(value * 100) <= Math.round(to * 100)
+    readonly property bool draggable: inRange || !known
     readonly property real fraction: Math.max(0, Math.min(1, (value - from) / (to - from)))
 
     signal dragged(real value)
@@ -51,6 +55,7 @@ Item {
         color: Skin.current.color6
 
         Rectangle {
+            objectName: "initialTriggerFill"
             width: slider.valueShown ? parent.width * slider.fraction : 0
             height: parent.height
             radius: parent.radius
@@ -69,7 +74,7 @@ Item {
         Rectangle {
             id: handle
             objectName: "initialTriggerHandle"
-            visible: slider.valueShown
+            visible: slider.valueShown && slider.inRange
             x: parent.width * slider.fraction - width / 2
             y: (parent.height - height) / 2
             width: 16 * slider.s
@@ -96,6 +101,7 @@ Item {
             id: area
             anchors.fill: parent
             anchors.margins: -10 * slider.s
+            enabled: slider.draggable
             cursorShape: Qt.PointingHandCursor
             onPressed: slider.dragged(slider.valueAt(mouse.x - 10 * slider.s))
             onPositionChanged: slider.dragged(slider.valueAt(mouse.x - 10 * slider.s))
