@@ -115,6 +115,7 @@ ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandle
     , m_promptManager(promptManager)
     , m_appModel(new AppModel(this))
     , m_cloudProfileModel(new CloudProfileModel(this))
+    , m_edition(ProductSeries)
 {
     qRegisterMetaType<AppModel*>();
     qRegisterMetaType<CloudProfileModel*>();
@@ -415,29 +416,26 @@ void ConfigureManager::showConfiguration(int id)
 
 bool ConfigureManager::isInternetBar() const
 {
-    return ProductSeries == CybercafeSeries && m_view && m_view->loginSuccess()
+    return m_edition == CybercafeSeries && m_view && m_view->loginSuccess()
         && m_view->permission() != MQuickView::SignedOutPermission && m_currentDevice
         && m_currentDevice->keepsAccountArea();
 }
 
 // The one place where a slot the device reports becomes a configuration id.
-// The device object moves to the slot's memory where its requests run, in
-// turn with them.
-int ConfigureManager::configurationOfSlot(int slot)
+int ConfigureManager::configurationOfSlot(int slot) const
 {
-    if (!isInternetBar())
-        return slot;
-    readdress(slot, BaseDevice::ConfigEntry::AccountArea);
-    return slot + InternetBarIdOffset;
+    return isInternetBar() ? slot + InternetBarIdOffset : slot;
 }
 
-void ConfigureManager::readdress(int index, BaseDevice::ConfigEntry cause)
+// In turn with the device's requests, as a switch: what is asked after it
+// is served in the account's copy.
+void ConfigureManager::enterAccountCopy(int slot)
 {
     if (m_currentDevice)
         m_currentDevice->runRequest(
-            [device = m_currentDevice, index, cause] {
+            [device = m_currentDevice, slot] {
                 if (device)
-                    device->enterConfiguration(index, cause);
+                    device->enterConfiguration(slot, BaseDevice::ConfigEntry::AccountArea);
             },
             RequestEffect::switchConfiguration());
 }
@@ -525,12 +523,15 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
         return false;
     }
-    // The device's own answer is what the page shows.
+    // The device's own answer is what the page shows. An administrator's
+    // internet-bar mouse enters the account's copy in the same request,
+    // before whatever was asked behind the switch.
+    const bool internetBar = isInternetBar();
     askBound(
         RequestEffect::switchConfiguration(),
-        [index](BaseDevice& device) {
+        [index, internetBar](BaseDevice& device) {
             device.setCurConfig(index);
-            return device.getCurConfig();
+            return device.enterCurrentConfiguration(internetBar).reply;
         },
         [this, index](const QVariantMap& current) { showCurrentConfiguration(current, index); });
     return true;
@@ -539,8 +540,9 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
 // The device object entered the configuration as it decoded the report.
 // Listed or not, the page shows it, and the device pages read it before a
 // change is built from what they show.
-void ConfigureManager::followDeviceSwitch(int id)
+void ConfigureManager::followDeviceSwitch(int slot)
 {
+    const int id = configurationOfSlot(slot);
     if (id == m_currentConfigId)
         return;
     if (!m_currentDevice) {
@@ -564,8 +566,13 @@ void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
     if (slot < 0 || slot >= capabilityCount() || slot == m_lastReportedConfigId)
         return;
     m_lastReportedConfigId = slot;
-    if (slot == m_currentConfigId)
+    if (configurationOfSlot(slot) == m_currentConfigId)
         return;
+    // Decoding the report moved the device object into the configuration's
+    // own memory; an administrator's mouse goes back into the account's
+    // copy before anything asked from now on.
+    if (isInternetBar())
+        enterAccountCopy(slot);
     later(ConfigureTiming::current().followDeviceMs, [this, slot] { setCurSelectedConfig(slot, true); });
 }
 

@@ -125,6 +125,10 @@ public:
     bool bindingsNeedReload() const { return m_bindingsNeedReload; }
     // Where the application bindings are kept.
     AppBindingFile& bindingFile() { return m_bindingFile; }
+    // The edition the page works in; the build's (ProductSeries) unless set.
+    // Only in the internet-bar one does an administrator work on an
+    // account's copies.
+    void setEdition(const QString& edition) { m_edition = edition; }
 
     // Binds the page to the device of a device-list row.
     Q_INVOKABLE void initDevice(const QVariantMap& map);
@@ -280,10 +284,9 @@ private:
     void fillList(const QVariantMap& retMap);
     int capabilityCount() const;
     bool isInternetBar() const;
-    int configurationOfSlot(int slot);
-    // Moves the device object to a configuration's memory (an account's
-    // copy of it for AccountArea), in turn with its requests, as a switch.
-    void readdress(int index, BaseDevice::ConfigEntry cause);
+    int configurationOfSlot(int slot) const;
+    // Moves the device object to the account's copy of configuration slot.
+    void enterAccountCopy(int slot);
     static int currentConfigurationOf(BaseDevice& device, bool internetBar);
     template<typename Request, typename Shown, typename Kept>
     void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);
@@ -300,7 +303,8 @@ private:
     // Shows configuration id as the current one and tells the pages when it
     // is another configuration than they show.
     void showConfiguration(int id);
-    void followDeviceSwitch(int id);
+    // Shows the configuration the device switched to on its own.
+    void followDeviceSwitch(int slot);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
     // Runs step after ms unless the page was bound anew meanwhile.
@@ -354,6 +358,7 @@ private:
     CloudProfileModel* m_cloudProfileModel = nullptr;
     QPointer<SubConfigModel> m_subConfigModel;
     AppBindingFile m_bindingFile;
+    QString m_edition;
     QString m_boundDevicePath;
     QSet<int> m_usedConfigIds;
     int m_currentConfigId = NoConfiguration;

@@ -2,12 +2,14 @@
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
+#include "DeviceTestAccess.h"
 #include "FakeDevice.h"
 #include "LogCapture.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
 #include "ToastLog.h"
+#include "core/ModelData.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "settings/AppBindingFile.h"
@@ -354,6 +356,54 @@ private slots:
         QCOMPARE(shows.count(), reloads);
         QCOMPARE(reloadNotices.count(), reloads);
         QCOMPARE(device->callCount("setCurConfig"), 0);
+    }
+
+    // Internet-bar edition, an administrator signed in: the mouse works on
+    // the account's copies, listed past four reserved ids. Whoever switches
+    // it, the page or the mouse, a write asked right after the switch lands
+    // in the account's copy of the configuration switched to.
+    void aWriteBehindASwitchLandsInTheAccountsCopy_data()
+    {
+        QTest::addColumn<bool>("onTheMouse");
+        QTest::newRow("switched on the page") << false;
+        QTest::newRow("switched on the mouse") << true;
+    }
+
+    void aWriteBehindASwitchLandsInTheAccountsCopy()
+    {
+        QFETCH(bool, onTheMouse);
+        Page page;
+        QVERIFY(page.start());
+        FakeDevice* device = page.device();
+        device->setInfo({{"ChipType", ModelData::AccountAreaChip}});
+        device->setAnswer("getConfigInfo", listOf({4, 5, 6, 7}));
+        device->setAnswer("getCurConfig", currentOf(0, 0));
+        page.manager->setEdition(QStringLiteral("Cybercafe"));
+        page.view.setLoginSuccess(true);
+        page.view.setPermission(1);
+        QVERIFY(page.bind(MouseName));
+        QVERIFY(device->settle());
+        QCOMPARE(page.manager->currentConfigId(), 4);
+        QCOMPARE(DeviceTestAccess::area(*device), ModelData::AccountAreaOffset);
+
+        constexpr int Slot = 2;
+        device->setAnswer("getCurConfig", currentOf(Slot, Slot));
+        if (onTheMouse) {
+            // As the mouse's report is decoded: into the configuration's own
+            // memory.
+            device->enterConfiguration(Slot, BaseDevice::ConfigEntry::Reported);
+            emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", Slot}});
+        } else {
+            QVERIFY(page.manager->setCurSelectedConfig(Slot + 4));
+        }
+        int writtenIn = -1;
+        device->askWrite(
+            page.manager.get(), [](BaseDevice& served) { return DeviceTestAccess::area(served); },
+            [&writtenIn](int area) { writtenIn = area; }, RequestEffect::change({}));
+        QTRY_COMPARE(page.manager->currentConfigId(), Slot + 4);
+        QVERIFY(device->settle());
+        QCOMPARE(writtenIn, Slot + ModelData::AccountAreaOffset);
+        QCOMPARE(DeviceTestAccess::area(*device), Slot + ModelData::AccountAreaOffset);
     }
 
     // The device pages reload on another configuration, whatever it is
