@@ -117,6 +117,11 @@ DeviceListManager::~DeviceListManager()
     // Nothing waiting may reach the objects released below.
     m_rebuild.clear();
     m_updates.clear();
+    // The receiver hears no more of a pairing while the end serves and
+    // closes it.
+    if (m_pairManager)
+        m_pairManager->stopPairing();
+    stopDecodingReports();
     const QDeadlineTimer deadline(DataEngineTiming::current().finishLimitMs);
     m_dataHandler->setStopTask(false);
     finishWrites(deadline);
@@ -145,6 +150,17 @@ void DeviceListManager::finishWrites(QDeadlineTimer deadline)
         }
         QCoreApplication::sendPostedEvents(m_dataHandler, QEvent::MetaCall);
     } while (m_dataHandler->busy() && !deadline.hasExpired());
+}
+
+// Only the answers of what was asked are served at the end: a device that
+// keeps reporting would otherwise give the end new work until its deadline,
+// and leave the closes none of it.
+void DeviceListManager::stopDecodingReports()
+{
+    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+        if (BaseDevice* device = record ? record->getDevice() : nullptr)
+            device->stopDecodingReports();
+    }
 }
 
 // Every device is closed where its requests run, before the engine ends: a

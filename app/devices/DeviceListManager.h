@@ -127,6 +127,7 @@ signals:
     void audioDriverNeedRestart();
 
 private:
+    void stopDecodingReports();
     void finishWrites(QDeadlineTimer deadline);
     void closeDevices(QDeadlineTimer deadline);
     void connectDiscovery();

@@ -320,6 +320,12 @@ void DevicePairManager::cancelPairing()
     setPairState(Idle);
 }
 
+void DevicePairManager::stopPairing()
+{
+    stopThread();
+    handBack();
+}
+
 void DevicePairManager::slotPairingStateChanged(bool state)
 {
     stopThread();

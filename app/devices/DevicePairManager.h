@@ -94,6 +94,10 @@ public:
     // one that waits for its devices never starts and holds nothing, and the
     // page returns to rest. A pairing thread that runs ends on its own.
     Q_INVOKABLE void cancelPairing();
+    // At the program's end: a running pairing thread is stopped and waited
+    // for, a pairing waiting for its devices never starts, and the devices
+    // are handed back.
+    void stopPairing();
     Q_INVOKABLE void setIsFilterDevices(bool on);
     Q_INVOKABLE void setCurrentPath(QString path) { m_currentPath = std::move(path); }
 

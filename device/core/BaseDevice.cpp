@@ -413,9 +413,18 @@ void BaseDevice::receiveReport(QByteArray report)
     QByteArray own(report.constData(), report.size());
     {
         const std::lock_guard<std::mutex> guard(m_reportsLock);
+        if (m_reportsStopped)
+            return;
         m_pendingReports.push_back(std::move(own));
     }
     decodePendingReports();
+}
+
+void BaseDevice::stopDecodingReports()
+{
+    const std::lock_guard<std::mutex> guard(m_reportsLock);
+    m_reportsStopped = true;
+    m_pendingReports.clear();
 }
 
 // Reports wait while another thread holds the device: its release brings

@@ -641,6 +641,10 @@ public:
     // waits for the device: while another thread holds the device lock the
     // report waits, in order, and is decoded once that thread lets go.
     void receiveReport(QByteArray report);
+    // At the program's end: what the device reports from now on, and what
+    // waits to be decoded, is dropped unread. Only the answers of what was
+    // asked are served then.
+    void stopDecodingReports();
 
     // The device reads a report decoder needs (the DPI list, a profile's
     // name) run where the device's exchanges run: the device-data worker
@@ -1113,6 +1117,7 @@ private:
     // Reports received while another thread held the device, oldest first.
     mutable std::mutex m_reportsLock;
     std::deque<QByteArray> m_pendingReports;
+    bool m_reportsStopped = false;
     RequestRunner requestRunner() const;
     mutable std::mutex m_runnerLock;
     RequestRunner m_requestRunner;

@@ -8,6 +8,7 @@
 #include "SimHidBackend.h"
 #include "SimInternetMouse.h"
 #include "SimModel.h"
+#include "SimReceiver.h"
 #include "SimTelink3228CMouse.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
@@ -19,10 +20,14 @@
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
+#include "devices/DevicePairManager.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
 #include "devices/HomeListTiming.h"
 #include "keyboard/KeyboardTiming.h"
+#include "pairing/PairingTiming.h"
+#include "protocol/CommandId.h"
+#include "protocol/ProtocolTiming.h"
 #include "shell/BuildConstants.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/MQuickView.h"
@@ -36,10 +41,13 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
 #include <list>
 #include <memory>
+#include <thread>
 
 using Response = LocalHttpServer::Response;
 
@@ -947,6 +955,99 @@ private slots:
         QVERIFY(p.harness.view()->loginSuccess());
         QCOMPARE(p.harness.view()->permission(), 2);
         LoginManager::setServerForTests({});
+    }
+
+    // A keyboard left in demo mode keeps reporting switches of its
+    // configuration while the end serves what was queued: the end hears
+    // none of them, and the keyboard still leaves demo mode and closes where
+    // its requests run. The pause after each request keeps the switches
+    // heard queued while the end looks.
+    void reportsDuringTheEndLeaveTheClosesTheirTime()
+    {
+        DataEngineTiming shortEnd;
+        shortEnd.finishLimitMs = 2000;
+        shortEnd.finishStopMarginMs = 500;
+        shortEnd.requestPauseMs = 50;
+        DataEngineTiming::setForTest(shortEnd);
+        const auto restore = qScopeGuard([] { DataEngineTiming::setForTest({}); });
+        Program p(Response::json(200, adReply("[]")));
+        p.plug("Korrin K104");
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(1), ScanTimeoutMs);
+        SimModel& keyboard = p.sims.front();
+        ReadDataHandler* engine = p.list->dataHandler();
+        engine->setDevice(p.records().at(0)->getDevice());
+        engine->setInDemoMode();
+        QTRY_COMPARE(keyboard.firmware.commands().count(CommandId::EnterDemoMode), 1);
+
+        std::atomic<bool> flooding {true};
+        std::atomic<int> reports {0};
+        std::thread flood([&] {
+            for (int report = 0; flooding; ++report, ++reports) {
+                keyboard.device->pushInputReport(profileSwitchReport(report % 2));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        const auto joined = qScopeGuard([&] {
+            flooding = false;
+            flood.join();
+        });
+        QTRY_VERIFY(reports > 50);
+        const LogCapture logs;
+        p.harness.reset();
+
+        QCOMPARE(keyboard.firmware.commands().count(CommandId::ExitDemoMode), 1);
+        QCOMPARE(logs.texts(QtCriticalMsg).filter("not served in time"), QStringList());
+    }
+
+    // A pairing still running as the program closes is stopped before the
+    // end serves what was queued behind it: the receiver hears nothing more
+    // of it while the end talks to it.
+    void pairingRunningAtTheEndIsStoppedFirst()
+    {
+        SimReceiver::shortenWaits();
+        PairingTiming polling = PairingTiming::current();
+        polling.pollLimit = 1000000;
+        PairingTiming::setForTest(polling);
+        DevicePairManager::Timing::setForTest({0});
+        const auto restore = qScopeGuard([] {
+            PairingTiming::setForTest({});
+            ProtocolTiming::setForTest({});
+            DevicePairManager::Timing::setForTest({});
+        });
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("K680diy 61");
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(1), ScanTimeoutMs);
+        DevicePairManager* pairing = p.list->pairManager();
+        pairing->init();
+        QCOMPARE(pairing->deviceModel()->count(), 1);
+        pairing->setFirstPair(true);
+        pairing->devicePairing(pairing->deviceModel()->get(0));
+        SimReceiver receiver(p.hid, "K680diy 61", 0, 0, "/dev/hidraw-sim9");
+        receiver.pairAtPoll(0);
+        QTRY_COMPARE_WITH_TIMEOUT(pairing->pairState(), int(DevicePairManager::ReceiverFound), ScanTimeoutMs);
+        BaseDevice* receiverDevice = nullptr;
+        for (DeviceInfo* record : p.records()) {
+            if (record->getDeviceDataInfo().connectType == QLatin1String("wireless"))
+                receiverDevice = record->getDevice();
+        }
+        QVERIFY(receiverDevice);
+        p.sims.front().device->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.polls() > 0, ScanTimeoutMs);
+
+        // Queued behind the pairing: served by the end.
+        std::atomic<int> pollsWhileServed {-1};
+        p.list->dataHandler()->runForDevice(
+            receiverDevice,
+            [&receiver, &pollsWhileServed] {
+                const int before = receiver.polls();
+                QThread::msleep(100);
+                pollsWhileServed = receiver.polls() - before;
+            },
+            RequestEffect::changeEvery());
+        p.harness.reset();
+
+        QCOMPARE(pollsWhileServed.load(), 0);
     }
 };
 

@@ -709,10 +709,9 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<DispatchEntry>("entry");
-        QTest::newRow("CH585") << "Zendra W1"
-                               << DispatchEntry([](BaseDevice& d, const QString& path) {
-                                      return d.firmwareUpgrade(path, -1, {});
-                                  });
+        QTest::newRow("CH585") << "Zendra W1" << DispatchEntry([](BaseDevice& d, const QString& path) {
+            return d.firmwareUpgrade(path, -1, {});
+        });
         QTest::newRow("light controller")
             << "Morvi HE65"
             << DispatchEntry([](BaseDevice& d, const QString& path) { return d.firmwareUpgradeForLight(path, {}); });
