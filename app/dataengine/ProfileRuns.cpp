@@ -218,11 +218,15 @@ QString ReadDataHandler::cutShort(const QString& why, int written, int total)
 {
     if (total > 0 && written >= total && why == switchedDuringWrite())
         return tr("The profile was written whole; the device then switched to another configuration.");
+    // A stop's reason comes in the user's language; the runner's own is
+    // put into it here.
+    const bool failed = why == TaskInitializer::WriteFailed;
+    const QString cause = failed ? tr("Write failed") : why;
     const QString reached = written > 0
-        ? tr("%1: %2 of %3 parts written; the device holds part of the profile;").arg(why).arg(written).arg(total)
-        : tr("%1: %2 of %3 parts written; the device may hold part of the profile;").arg(why).arg(written).arg(total);
-    return why == TaskInitializer::WriteFailed ? tr("%1 write it again when it is back.").arg(reached)
-                                               : tr("%1 write the profile again.").arg(reached);
+        ? tr("%1: %2 of %3 parts written; the device holds part of the profile;").arg(cause).arg(written).arg(total)
+        : tr("%1: %2 of %3 parts written; the device may hold part of the profile;").arg(cause).arg(written).arg(total);
+    return failed ? tr("%1 write it again when it is back.").arg(reached)
+                  : tr("%1 write the profile again.").arg(reached);
 }
 
 std::function<bool(BaseDevice&, const QVariantMap&)> ReadDataHandler::reportingSkippedKeys(KeyWrite write)

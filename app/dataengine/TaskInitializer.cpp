@@ -195,16 +195,22 @@ TaskInitializer::Outcome TaskInitializer::execute(const ReadTask& task)
 std::optional<QVariantMap> TaskInitializer::readChecked(const ReadTask& task)
 {
     const QVariantMap result = task.read();
-    if (result.value(QStringLiteral("code")).toString() == QLatin1String("0")) {
-        emit readTaskError(result.value(QStringLiteral("msg")).toString());
-        return std::nullopt;
-    }
-    if (result.isEmpty() && task.key != MacroKey) {
-        emit readTaskError(
-            QStringLiteral("%1%2%3").arg(QStringLiteral("读取"), task.description, QStringLiteral("失败")));
+    const std::optional<QString> failure = readFailure(task.key, task.description, result);
+    if (failure) {
+        emit readTaskError(*failure);
         return std::nullopt;
     }
     return result;
+}
+
+std::optional<QString> TaskInitializer::readFailure(const QString& key, const QString& description,
+                                                    const QVariantMap& result)
+{
+    if (result.value(QStringLiteral("code")).toString() == QLatin1String("0"))
+        return result.value(QStringLiteral("msg")).toString();
+    if (result.isEmpty() && key != MacroKey)
+        return QStringLiteral("%1%2%3").arg(QStringLiteral("读取"), description, QStringLiteral("失败"));
+    return std::nullopt;
 }
 
 TaskInitializer::Outcome TaskInitializer::execute(const WriteTask& task)

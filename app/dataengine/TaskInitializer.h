@@ -59,6 +59,12 @@ public:
 
     explicit TaskInitializer(QObject* parent = nullptr);
 
+    // What a run that read result for a part tells, none when the part was
+    // read: the device's own "msg" of a failed read, or "读取<description>失败"
+    // for a part read empty (other than the macros, which may be none).
+    static std::optional<QString> readFailure(const QString& key, const QString& description,
+                                              const QVariantMap& result);
+
     void addReadTask(const QString& key, const QString& description, std::function<bool()> isSupported,
                      std::function<QVariantMap()> read);
     void addWriteTask(const int& writeType, const QString& description, std::function<bool()> hasData,

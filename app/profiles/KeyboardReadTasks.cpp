@@ -93,12 +93,9 @@ QVariantMap readKeys(BaseDevice& device, const QString& deviceName)
 
 } // namespace
 
-void ReadDataHandler::initKeyboardReadTaskList()
+QList<ReadRow> ProfileTasks::keyboardReadRows(const QString& deviceName)
 {
-    const QVariantMap support = ProfileTasks::supportOf(*m_servedDevice);
-    qDebug() << "keyboard supportMap: " << support;
-    const QString deviceName = m_served.deviceName;
-    QList<ReadRow> rows = ProfileTasks::versionRows();
+    QList<ReadRow> rows = versionRows();
     rows += QList<ReadRow> {
         {ProfilePart::SleepTime,
          "休眠时间",
@@ -177,6 +174,14 @@ void ReadDataHandler::initKeyboardReadTaskList()
          getter(static_cast<QVariantMap (BaseDevice::*)()>(&BaseDevice::getTriggerInfoList))},
         {ProfilePart::Macro, "宏", {"supMacro"}, "Reading macorInfo...", ProfileTasks::readMacros},
     };
-    ProfileTasks::addReadTasks(m_runner, rows, support, m_served.connectType, [this] { return m_servedDevice; });
+    return rows;
+}
+
+void ReadDataHandler::initKeyboardReadTaskList()
+{
+    const QVariantMap support = ProfileTasks::supportOf(*m_servedDevice);
+    qDebug() << "keyboard supportMap: " << support;
+    ProfileTasks::addReadTasks(m_runner, ProfileTasks::keyboardReadRows(m_served.deviceName), support,
+                               m_served.connectType, [this] { return m_servedDevice; });
     qDebug().noquote() << m_runner.taskCount() << "keyboard tasks added to queue.\n";
 }

@@ -82,11 +82,9 @@ QVariantMap readSensorModes(BaseDevice& device)
 
 } // namespace
 
-void ReadDataHandler::initMouseReadTaskList()
+QList<ReadRow> ProfileTasks::mouseReadRows(const QString& deviceName, const QVariantMap& support)
 {
-    const QVariantMap support = ProfileTasks::supportOf(*m_servedDevice);
-    const QString deviceName = m_served.deviceName;
-    QList<ReadRow> rows = ProfileTasks::versionRows();
+    QList<ReadRow> rows = versionRows();
     rows += QList<ReadRow> {
         {ProfilePart::Dpi, "DPI", {"supDPIList"}, "Reading DPI List...", getter(&BaseDevice::getDPIListInfo)},
         {ProfilePart::ReturnRate,
@@ -142,6 +140,13 @@ void ReadDataHandler::initMouseReadTaskList()
          "Reading sendPackageType...",
          number(&BaseDevice::getSendPackageType, QStringLiteral("SendPackageType"))},
     };
-    ProfileTasks::addReadTasks(m_runner, rows, support, m_served.connectType, [this] { return m_servedDevice; });
+    return rows;
+}
+
+void ReadDataHandler::initMouseReadTaskList()
+{
+    const QVariantMap support = ProfileTasks::supportOf(*m_servedDevice);
+    ProfileTasks::addReadTasks(m_runner, ProfileTasks::mouseReadRows(m_served.deviceName, support), support,
+                               m_served.connectType, [this] { return m_servedDevice; });
     qDebug().noquote() << m_runner.taskCount() << "tasks added to queue.\n";
 }

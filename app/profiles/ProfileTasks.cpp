@@ -81,6 +81,11 @@ QVariantMap supportOf(BaseDevice& device)
     return device.getSupportParameterInfo().value(QStringLiteral("DataMap")).toMap();
 }
 
+bool offers(const ReadRow& row, const QVariantMap& support, const QString& connectType)
+{
+    return (!row.wirelessOnly || connectType == Wireless) && supportTest(row.flags, support)();
+}
+
 void addReadTasks(TaskInitializer& runner, const QList<ReadRow>& rows, const QVariantMap& support,
                   const QString& connectType, const DeviceSource& device)
 {

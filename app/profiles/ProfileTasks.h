@@ -50,6 +50,12 @@ struct WriteRow
 
 // The firmware versions of device and receiver, first in both read lists.
 QList<ReadRow> versionRows();
+// The parts of a keyboard's and of a mouse's whole-profile read, in order;
+// support is the mouse's support map.
+QList<ReadRow> keyboardReadRows(const QString& deviceName);
+QList<ReadRow> mouseReadRows(const QString& deviceName, const QVariantMap& support);
+// Whether a device with this support map, on this connection, has the part.
+bool offers(const ReadRow& row, const QVariantMap& support, const QString& connectType);
 
 // Whether a device result says "code" "0".
 bool failed(const QVariantMap& result);

@@ -489,7 +489,7 @@
         <translation>Succeed to write the profile of device</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+234"/>
         <source>Failed to get the current configuration</source>
         <translation>Failed to get the current configuration</translation>
     </message>
@@ -586,6 +586,316 @@
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
         <translation>Succeed to rename the profile</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <source>获取版本信息失败！</source>
+        <translation>Failed to get the version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息失败！</source>
+        <translation>Failed to get the version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息超时！</source>
+        <translation>Timed out getting the version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息失败！</source>
+        <translation>Failed to get the firmware version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息超时！</source>
+        <translation>Timed out getting the firmware version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息失败！</source>
+        <translation>Failed to get the receiver version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息超时！</source>
+        <translation>Timed out getting the receiver version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息失败！</source>
+        <translation>Failed to get the receiver version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息超时！</source>
+        <translation>Timed out getting the receiver version information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取休眠信息失败！</source>
+        <translation>Failed to get the sleep time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取性能模式信息失败！</source>
+        <translation>Failed to get the performance mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取汇报率信息失败！</source>
+        <translation>Failed to get the report rate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取回报率信息失败！</source>
+        <translation>Failed to get the report rate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯效模式失败！</source>
+        <translation>Failed to get the current lighting effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取动态灯效模式信息失败！</source>
+        <translation>Failed to get the dynamic lighting effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取自定义灯效模式信息失败！</source>
+        <translation>Failed to get the custom lighting effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取灯效模式详细信息失败！</source>
+        <translation>Failed to get the details of a lighting effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取getBacklight失败！</source>
+        <translation>Failed to get the backlight switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取其它灯效信息失败！</source>
+        <translation>Failed to get the other lighting effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯当前灯效模式失败！</source>
+        <translation>Failed to get the current side light effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取充电灯效模式信息失败！</source>
+        <translation>Failed to get the charging light effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取氛围灯效模式信息失败！</source>
+        <translation>Failed to get the ambient light effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯效模式信息失败！</source>
+        <translation>Failed to get the side light effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取全局RT配置ID失败！</source>
+        <translation>Failed to get the global RT configuration ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取触发参数信息失败！</source>
+        <translation>Failed to get the trigger settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏信息失败！</source>
+        <translation>Failed to get the macros</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏的详细信息失败！</source>
+        <translation>Failed to get the details of a macro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取的宏信息不存在！</source>
+        <translation>The macro does not exist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取DPI信息失败！</source>
+        <translation>Failed to get the DPI settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取参数列表信息错误！</source>
+        <translation>Failed to get the parameter list</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取矩阵键值信息失败！</source>
+        <translation>Failed to get the key assignments</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取RF强化开关失败！</source>
+        <translation>Failed to get the RF boost switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取低电提示开关失败！</source>
+        <translation>Failed to get the low battery warning switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯光模式错误！</source>
+        <translation>Failed to get the current lighting mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>读取固件版本失败</source>
+        <translation>Failed to read the firmware version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取接收器固件版本失败</source>
+        <translation>Failed to read the receiver firmware version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取休眠时间失败</source>
+        <translation>Failed to read the sleep time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取性能模式失败</source>
+        <translation>Failed to read the performance mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率失败</source>
+        <translation>Failed to read the report rate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取当前灯效模式失败</source>
+        <translation>Failed to read the current lighting effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取动态灯效模式信息失败</source>
+        <translation>Failed to read the dynamic lighting effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取自定义灯效模式详细信息失败</source>
+        <translation>Failed to read the custom lighting effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取背光灯开关失败</source>
+        <translation>Failed to read the backlight switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取其他灯效开关信息（充电灯、氛围灯、侧灯）失败</source>
+        <translation>Failed to read the switches of the other lights (charging, ambient and side lights)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧边灯当前灯效模式失败</source>
+        <translation>Failed to read the current side light effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取充电灯效模式信息失败</source>
+        <translation>Failed to read the charging light effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取氛围灯效模式信息失败</source>
+        <translation>Failed to read the ambient light effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧灯模式信息失败</source>
+        <translation>Failed to read the side light effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键功能失败</source>
+        <translation>Failed to read the key functions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取全局RT配置ID失败</source>
+        <translation>Failed to read the global RT configuration ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取触发参数列表失败</source>
+        <translation>Failed to read the trigger settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取DPI失败</source>
+        <translation>Failed to read the DPI settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取参数列表信息失败</source>
+        <translation>Failed to read the parameter list</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键信息失败</source>
+        <translation>Failed to read the key assignments</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率和模式的映射列表失败</source>
+        <translation>Failed to read the sensor modes of the report rates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取rf强化开关状态失败</source>
+        <translation>Failed to read the RF boost switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取省电模式开关标志失败</source>
+        <translation>Failed to read the power saving switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取鼠标灯光信息失败</source>
+        <translation>Failed to read the mouse lighting</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取无线8K开关标志失败</source>
+        <translation>Failed to read the wireless 8K switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键扫码率失败</source>
+        <translation>Failed to read the key scan rate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取RF发包类型失败</source>
+        <translation>Failed to read the RF packet type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No device is connected.</source>
+        <translation>No device is connected.</translation>
     </message>
 </context>
 <context>
@@ -5145,6 +5455,11 @@ protocol</translation>
         <location line="+144"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>The profile was written whole; the device then switched to another configuration.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write failed</source>
+        <translation>Write failed</translation>
     </message>
     <message>
         <location line="+2"/>

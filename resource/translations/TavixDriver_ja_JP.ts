@@ -489,7 +489,7 @@
         <translation>プロファイルをデバイスに書き込みました</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+234"/>
         <source>Failed to get the current configuration</source>
         <translation>現在のプロファイルを取得できませんでした</translation>
     </message>
@@ -586,6 +586,316 @@
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
         <translation>プロファイルの名前を変更しました</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <source>获取版本信息失败！</source>
+        <translation>バージョン情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息失败！</source>
+        <translation>バージョン情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息超时！</source>
+        <translation>バージョン情報の取得がタイムアウトしました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息失败！</source>
+        <translation>ファームウェアのバージョン情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息超时！</source>
+        <translation>ファームウェアのバージョン情報の取得がタイムアウトしました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息失败！</source>
+        <translation>レシーバーのバージョン情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息超时！</source>
+        <translation>レシーバーのバージョン情報の取得がタイムアウトしました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息失败！</source>
+        <translation>レシーバーのバージョン情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息超时！</source>
+        <translation>レシーバーのバージョン情報の取得がタイムアウトしました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取休眠信息失败！</source>
+        <translation>スリープ時間を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取性能模式信息失败！</source>
+        <translation>パフォーマンスモードを取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取汇报率信息失败！</source>
+        <translation>ポーリングレートを取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取回报率信息失败！</source>
+        <translation>ポーリングレートを取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯效模式失败！</source>
+        <translation>現在のライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取动态灯效模式信息失败！</source>
+        <translation>ダイナミックライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取自定义灯效模式信息失败！</source>
+        <translation>カスタムライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取灯效模式详细信息失败！</source>
+        <translation>ライティング効果の詳細を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取getBacklight失败！</source>
+        <translation>バックライトのスイッチを取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取其它灯效信息失败！</source>
+        <translation>その他のライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯当前灯效模式失败！</source>
+        <translation>サイドライトの現在の効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取充电灯效模式信息失败！</source>
+        <translation>充電ライトの効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取氛围灯效模式信息失败！</source>
+        <translation>アンビエントライトの効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯效模式信息失败！</source>
+        <translation>サイドライトの効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取全局RT配置ID失败！</source>
+        <translation>グローバル RT 設定の ID を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取触发参数信息失败！</source>
+        <translation>トリガー設定を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏信息失败！</source>
+        <translation>マクロ情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏的详细信息失败！</source>
+        <translation>マクロの詳細を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取的宏信息不存在！</source>
+        <translation>マクロが存在しません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取DPI信息失败！</source>
+        <translation>DPI 情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取参数列表信息错误！</source>
+        <translation>パラメーター一覧を取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取矩阵键值信息失败！</source>
+        <translation>キーの割り当てを取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取RF强化开关失败！</source>
+        <translation>RF 強化のスイッチを取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取低电提示开关失败！</source>
+        <translation>バッテリー残量低下の警告のスイッチを取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯光模式错误！</source>
+        <translation>現在のライティングモードを取得できませんでした</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>读取固件版本失败</source>
+        <translation>ファームウェアのバージョンを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取接收器固件版本失败</source>
+        <translation>レシーバーのファームウェアのバージョンを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取休眠时间失败</source>
+        <translation>スリープ時間を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取性能模式失败</source>
+        <translation>パフォーマンスモードを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率失败</source>
+        <translation>ポーリングレートを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取当前灯效模式失败</source>
+        <translation>現在のライティング効果を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取动态灯效模式信息失败</source>
+        <translation>ダイナミックライティング効果を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取自定义灯效模式详细信息失败</source>
+        <translation>カスタムライティング効果の詳細を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取背光灯开关失败</source>
+        <translation>バックライトのスイッチを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取其他灯效开关信息（充电灯、氛围灯、侧灯）失败</source>
+        <translation>その他のライト（充電ライト、アンビエントライト、サイドライト）のスイッチを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧边灯当前灯效模式失败</source>
+        <translation>サイドライトの現在の効果を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取充电灯效模式信息失败</source>
+        <translation>充電ライトの効果を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取氛围灯效模式信息失败</source>
+        <translation>アンビエントライトの効果を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧灯模式信息失败</source>
+        <translation>サイドライトの効果を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键功能失败</source>
+        <translation>キーの機能を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取全局RT配置ID失败</source>
+        <translation>グローバル RT 設定の ID を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取触发参数列表失败</source>
+        <translation>トリガー設定を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取DPI失败</source>
+        <translation>DPI 設定を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取参数列表信息失败</source>
+        <translation>パラメーター一覧を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键信息失败</source>
+        <translation>キーの割り当てを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率和模式的映射列表失败</source>
+        <translation>ポーリングレートとモードの対応表を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取rf强化开关状态失败</source>
+        <translation>RF 強化のスイッチを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取省电模式开关标志失败</source>
+        <translation>省電力モードのスイッチを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取鼠标灯光信息失败</source>
+        <translation>マウスのライティングを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取无线8K开关标志失败</source>
+        <translation>ワイヤレス 8K のスイッチを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键扫码率失败</source>
+        <translation>キースキャンレートを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取RF发包类型失败</source>
+        <translation>RF パケットの種類を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No device is connected.</source>
+        <translation>デバイスが接続されていません。</translation>
     </message>
 </context>
 <context>
@@ -5152,6 +5462,11 @@ protocol</source>
         <location line="+144"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>プロファイルはすべて書き込まれました。その後、デバイスが別の設定に切り替わりました。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write failed</source>
+        <translation>書き込み失敗</translation>
     </message>
     <message>
         <location line="+2"/>

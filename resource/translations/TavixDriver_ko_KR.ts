@@ -489,7 +489,7 @@
         <translation>프로필을 장치에 기록했습니다</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+234"/>
         <source>Failed to get the current configuration</source>
         <translation>현재 프로필을 가져오지 못했습니다</translation>
     </message>
@@ -586,6 +586,316 @@
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
         <translation>프로필 이름을 바꿨습니다</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <source>获取版本信息失败！</source>
+        <translation>버전 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息失败！</source>
+        <translation>버전 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息超时！</source>
+        <translation>버전 정보를 가져오는 중 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息失败！</source>
+        <translation>펌웨어 버전 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息超时！</source>
+        <translation>펌웨어 버전 정보를 가져오는 중 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息失败！</source>
+        <translation>리시버 버전 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息超时！</source>
+        <translation>리시버 버전 정보를 가져오는 중 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息失败！</source>
+        <translation>리시버 버전 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息超时！</source>
+        <translation>리시버 버전 정보를 가져오는 중 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取休眠信息失败！</source>
+        <translation>절전 시간을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取性能模式信息失败！</source>
+        <translation>성능 모드를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取汇报率信息失败！</source>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取回报率信息失败！</source>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯效模式失败！</source>
+        <translation>현재 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取动态灯效模式信息失败！</source>
+        <translation>동적 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取自定义灯效模式信息失败！</source>
+        <translation>사용자 지정 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取灯效模式详细信息失败！</source>
+        <translation>조명 효과의 세부 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取getBacklight失败！</source>
+        <translation>백라이트 스위치를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取其它灯效信息失败！</source>
+        <translation>기타 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯当前灯效模式失败！</source>
+        <translation>측면 조명의 현재 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取充电灯效模式信息失败！</source>
+        <translation>충전 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取氛围灯效模式信息失败！</source>
+        <translation>분위기 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯效模式信息失败！</source>
+        <translation>측면 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取全局RT配置ID失败！</source>
+        <translation>전역 RT 설정 ID를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取触发参数信息失败！</source>
+        <translation>트리거 설정을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏信息失败！</source>
+        <translation>매크로 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏的详细信息失败！</source>
+        <translation>매크로의 세부 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取的宏信息不存在！</source>
+        <translation>매크로가 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取DPI信息失败！</source>
+        <translation>DPI 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取参数列表信息错误！</source>
+        <translation>매개변수 목록을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取矩阵键值信息失败！</source>
+        <translation>키 할당을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取RF强化开关失败！</source>
+        <translation>RF 강화 스위치를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取低电提示开关失败！</source>
+        <translation>배터리 부족 경고 스위치를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯光模式错误！</source>
+        <translation>현재 조명 모드를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>读取固件版本失败</source>
+        <translation>펌웨어 버전을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取接收器固件版本失败</source>
+        <translation>리시버 펌웨어 버전을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取休眠时间失败</source>
+        <translation>절전 시간을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取性能模式失败</source>
+        <translation>성능 모드를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率失败</source>
+        <translation>폴링 레이트를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取当前灯效模式失败</source>
+        <translation>현재 조명 효과를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取动态灯效模式信息失败</source>
+        <translation>동적 조명 효과를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取自定义灯效模式详细信息失败</source>
+        <translation>사용자 지정 조명 효과의 세부 정보를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取背光灯开关失败</source>
+        <translation>백라이트 스위치를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取其他灯效开关信息（充电灯、氛围灯、侧灯）失败</source>
+        <translation>기타 조명(충전 조명, 분위기 조명, 측면 조명) 스위치를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧边灯当前灯效模式失败</source>
+        <translation>측면 조명의 현재 효과를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取充电灯效模式信息失败</source>
+        <translation>충전 조명 효과를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取氛围灯效模式信息失败</source>
+        <translation>분위기 조명 효과를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧灯模式信息失败</source>
+        <translation>측면 조명 효과를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键功能失败</source>
+        <translation>키 기능을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取全局RT配置ID失败</source>
+        <translation>전역 RT 설정 ID를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取触发参数列表失败</source>
+        <translation>트리거 설정을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取DPI失败</source>
+        <translation>DPI 설정을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取参数列表信息失败</source>
+        <translation>매개변수 목록을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键信息失败</source>
+        <translation>키 할당을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率和模式的映射列表失败</source>
+        <translation>폴링 레이트별 모드 목록을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取rf强化开关状态失败</source>
+        <translation>RF 강화 스위치를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取省电模式开关标志失败</source>
+        <translation>절전 모드 스위치를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取鼠标灯光信息失败</source>
+        <translation>마우스 조명을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取无线8K开关标志失败</source>
+        <translation>무선 8K 스위치를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键扫码率失败</source>
+        <translation>키 스캔율을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取RF发包类型失败</source>
+        <translation>RF 패킷 유형을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No device is connected.</source>
+        <translation>연결된 장치가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5144,6 +5454,11 @@ protocol</source>
         <location line="+144"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>프로필을 모두 썼습니다. 그 후 장치가 다른 설정으로 전환되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write failed</source>
+        <translation>쓰기 실패</translation>
     </message>
     <message>
         <location line="+2"/>

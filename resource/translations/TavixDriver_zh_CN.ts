@@ -489,7 +489,7 @@
         <translation>已将配置写入设备</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+234"/>
         <source>Failed to get the current configuration</source>
         <translation>获取当前配置失败</translation>
     </message>
@@ -586,6 +586,316 @@
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
         <translation>配置重命名成功</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <source>获取版本信息失败！</source>
+        <translation>获取版本信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息失败！</source>
+        <translation>获版本信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息超时！</source>
+        <translation>获版本信息超时！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息失败！</source>
+        <translation>获取固件版本信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息超时！</source>
+        <translation>获取固件版本信息超时！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息失败！</source>
+        <translation>获取dongle版本信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息超时！</source>
+        <translation>获取dongle版本信息超时！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息失败！</source>
+        <translation>获取接收器版本信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息超时！</source>
+        <translation>获取接收器版本信息超时！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取休眠信息失败！</source>
+        <translation>获取休眠信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取性能模式信息失败！</source>
+        <translation>获取性能模式信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取汇报率信息失败！</source>
+        <translation>获取汇报率信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取回报率信息失败！</source>
+        <translation>获取回报率信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯效模式失败！</source>
+        <translation>获取当前灯效模式失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取动态灯效模式信息失败！</source>
+        <translation>获取动态灯效模式信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取自定义灯效模式信息失败！</source>
+        <translation>获取自定义灯效模式信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取灯效模式详细信息失败！</source>
+        <translation>获取灯效模式详细信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取getBacklight失败！</source>
+        <translation>获取getBacklight失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取其它灯效信息失败！</source>
+        <translation>获取其它灯效信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯当前灯效模式失败！</source>
+        <translation>获取侧边灯当前灯效模式失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取充电灯效模式信息失败！</source>
+        <translation>获取充电灯效模式信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取氛围灯效模式信息失败！</source>
+        <translation>获取氛围灯效模式信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯效模式信息失败！</source>
+        <translation>获取侧边灯效模式信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取全局RT配置ID失败！</source>
+        <translation>获取全局RT配置ID失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取触发参数信息失败！</source>
+        <translation>获取触发参数信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏信息失败！</source>
+        <translation>获取宏信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏的详细信息失败！</source>
+        <translation>获取宏的详细信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取的宏信息不存在！</source>
+        <translation>获取的宏信息不存在！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取DPI信息失败！</source>
+        <translation>获取DPI信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取参数列表信息错误！</source>
+        <translation>获取参数列表信息错误！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取矩阵键值信息失败！</source>
+        <translation>获取矩阵键值信息失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取RF强化开关失败！</source>
+        <translation>获取RF强化开关失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取低电提示开关失败！</source>
+        <translation>获取低电提示开关失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯光模式错误！</source>
+        <translation>获取当前灯光模式错误！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>读取固件版本失败</source>
+        <translation>读取固件版本失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取接收器固件版本失败</source>
+        <translation>读取接收器固件版本失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取休眠时间失败</source>
+        <translation>读取休眠时间失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取性能模式失败</source>
+        <translation>读取性能模式失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率失败</source>
+        <translation>读取回报率失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取当前灯效模式失败</source>
+        <translation>读取当前灯效模式失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取动态灯效模式信息失败</source>
+        <translation>读取动态灯效模式信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取自定义灯效模式详细信息失败</source>
+        <translation>读取自定义灯效模式详细信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取背光灯开关失败</source>
+        <translation>读取背光灯开关失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取其他灯效开关信息（充电灯、氛围灯、侧灯）失败</source>
+        <translation>读取其他灯效开关信息（充电灯、氛围灯、侧灯）失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧边灯当前灯效模式失败</source>
+        <translation>读取侧边灯当前灯效模式失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取充电灯效模式信息失败</source>
+        <translation>读取充电灯效模式信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取氛围灯效模式信息失败</source>
+        <translation>读取氛围灯效模式信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧灯模式信息失败</source>
+        <translation>读取侧灯模式信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键功能失败</source>
+        <translation>读取按键功能失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取全局RT配置ID失败</source>
+        <translation>读取全局RT配置ID失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取触发参数列表失败</source>
+        <translation>读取触发参数列表失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取DPI失败</source>
+        <translation>读取DPI失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取参数列表信息失败</source>
+        <translation>读取参数列表信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键信息失败</source>
+        <translation>读取按键信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率和模式的映射列表失败</source>
+        <translation>读取回报率和模式的映射列表失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取rf强化开关状态失败</source>
+        <translation>读取rf强化开关状态失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取省电模式开关标志失败</source>
+        <translation>读取省电模式开关标志失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取鼠标灯光信息失败</source>
+        <translation>读取鼠标灯光信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取无线8K开关标志失败</source>
+        <translation>读取无线8K开关标志失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键扫码率失败</source>
+        <translation>读取按键扫码率失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取RF发包类型失败</source>
+        <translation>读取RF发包类型失败</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No device is connected.</source>
+        <translation>未连接设备。</translation>
     </message>
 </context>
 <context>
@@ -5143,6 +5453,11 @@ protocol</source>
         <location line="+144"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>配置文件已完整写入；随后设备切换到了另一个配置。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write failed</source>
+        <translation>写入失败</translation>
     </message>
     <message>
         <location line="+2"/>

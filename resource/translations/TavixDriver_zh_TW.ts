@@ -489,7 +489,7 @@
         <translation>已將設定檔寫入裝置</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+234"/>
         <source>Failed to get the current configuration</source>
         <translation>取得目前設定檔失敗</translation>
     </message>
@@ -586,6 +586,316 @@
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
         <translation>設定檔重新命名成功</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <source>获取版本信息失败！</source>
+        <translation>取得版本資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息失败！</source>
+        <translation>取得版本資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获版本信息超时！</source>
+        <translation>取得版本資訊逾時！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息失败！</source>
+        <translation>取得韌體版本資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取固件版本信息超时！</source>
+        <translation>取得韌體版本資訊逾時！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息失败！</source>
+        <translation>取得接收器版本資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取dongle版本信息超时！</source>
+        <translation>取得接收器版本資訊逾時！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息失败！</source>
+        <translation>取得接收器版本資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取接收器版本信息超时！</source>
+        <translation>取得接收器版本資訊逾時！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取休眠信息失败！</source>
+        <translation>取得休眠資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取性能模式信息失败！</source>
+        <translation>取得效能模式資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取汇报率信息失败！</source>
+        <translation>取得回報率資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取回报率信息失败！</source>
+        <translation>取得回報率資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯效模式失败！</source>
+        <translation>取得目前燈效模式失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取动态灯效模式信息失败！</source>
+        <translation>取得動態燈效模式資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取自定义灯效模式信息失败！</source>
+        <translation>取得自訂燈效模式資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取灯效模式详细信息失败！</source>
+        <translation>取得燈效模式詳細資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取getBacklight失败！</source>
+        <translation>取得背光開關失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取其它灯效信息失败！</source>
+        <translation>取得其他燈效資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯当前灯效模式失败！</source>
+        <translation>取得側燈目前燈效模式失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取充电灯效模式信息失败！</source>
+        <translation>取得充電燈效模式資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取氛围灯效模式信息失败！</source>
+        <translation>取得氛圍燈效模式資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取侧边灯效模式信息失败！</source>
+        <translation>取得側燈燈效模式資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取全局RT配置ID失败！</source>
+        <translation>取得全域 RT 設定 ID 失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取触发参数信息失败！</source>
+        <translation>取得觸發參數資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏信息失败！</source>
+        <translation>取得巨集資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取宏的详细信息失败！</source>
+        <translation>取得巨集詳細資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取的宏信息不存在！</source>
+        <translation>取得的巨集資訊不存在！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取DPI信息失败！</source>
+        <translation>取得 DPI 資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取参数列表信息错误！</source>
+        <translation>取得參數列表資訊錯誤！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取矩阵键值信息失败！</source>
+        <translation>取得按鍵鍵值資訊失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取RF强化开关失败！</source>
+        <translation>取得 RF 強化開關失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取低电提示开关失败！</source>
+        <translation>取得低電量提醒開關失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>获取当前灯光模式错误！</source>
+        <translation>取得目前燈光模式錯誤！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>读取固件版本失败</source>
+        <translation>讀取韌體版本失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取接收器固件版本失败</source>
+        <translation>讀取接收器韌體版本失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取休眠时间失败</source>
+        <translation>讀取休眠時間失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取性能模式失败</source>
+        <translation>讀取效能模式失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率失败</source>
+        <translation>讀取回報率失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取当前灯效模式失败</source>
+        <translation>讀取目前燈效模式失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取动态灯效模式信息失败</source>
+        <translation>讀取動態燈效模式資訊失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取自定义灯效模式详细信息失败</source>
+        <translation>讀取自訂燈效模式詳細資訊失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取背光灯开关失败</source>
+        <translation>讀取背光開關失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取其他灯效开关信息（充电灯、氛围灯、侧灯）失败</source>
+        <translation>讀取其他燈效開關資訊（充電燈、氛圍燈、側燈）失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧边灯当前灯效模式失败</source>
+        <translation>讀取側燈目前燈效模式失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取充电灯效模式信息失败</source>
+        <translation>讀取充電燈效模式資訊失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取氛围灯效模式信息失败</source>
+        <translation>讀取氛圍燈效模式資訊失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取侧灯模式信息失败</source>
+        <translation>讀取側燈模式資訊失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键功能失败</source>
+        <translation>讀取按鍵功能失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取全局RT配置ID失败</source>
+        <translation>讀取全域 RT 設定 ID 失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取触发参数列表失败</source>
+        <translation>讀取觸發參數列表失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取DPI失败</source>
+        <translation>讀取 DPI 失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取参数列表信息失败</source>
+        <translation>讀取參數列表資訊失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键信息失败</source>
+        <translation>讀取按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取回报率和模式的映射列表失败</source>
+        <translation>讀取回報率與模式對應列表失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取rf强化开关状态失败</source>
+        <translation>讀取 RF 強化開關狀態失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取省电模式开关标志失败</source>
+        <translation>讀取省電模式開關失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取鼠标灯光信息失败</source>
+        <translation>讀取滑鼠燈光資訊失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取无线8K开关标志失败</source>
+        <translation>讀取無線 8K 開關失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取按键扫码率失败</source>
+        <translation>讀取按鍵掃描率失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取RF发包类型失败</source>
+        <translation>讀取 RF 發包類型失敗</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No device is connected.</source>
+        <translation>未連接裝置。</translation>
     </message>
 </context>
 <context>
@@ -5143,6 +5453,11 @@ protocol</source>
         <location line="+144"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>設定檔已完整寫入；隨後裝置切換到了另一個設定。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write failed</source>
+        <translation>寫入失敗</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -171,12 +171,28 @@ void SimFirmware::failNext(unsigned char status, int count)
 
 void SimFirmware::failRequest(int n, unsigned char status)
 {
+    markRequest(n, status);
+}
+
+void SimFirmware::leaveRequestUnanswered(int n)
+{
+    markRequest(n, Unanswered);
+}
+
+void SimFirmware::forgetFaults()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_failures.clear();
+}
+
+void SimFirmware::markRequest(int n, int fault)
+{
     std::lock_guard<std::mutex> locker(m_lock);
     if (n < 1)
         return;
     if (int(m_failures.size()) < n)
         m_failures.resize(std::size_t(n), -1);
-    m_failures[std::size_t(n - 1)] = status;
+    m_failures[std::size_t(n - 1)] = fault;
 }
 
 void SimFirmware::refuseNearLink(unsigned char status, int count)
@@ -508,6 +524,8 @@ SimReply SimFirmware::handle(const QByteArray& written)
         if (!m_failures.empty()) {
             failure = m_failures.front();
             m_failures.pop_front();
+            if (failure == Unanswered)
+                return SimReply {};
         }
         if (nearLink && !m_nearLinkFaults.empty()) {
             nearLinkStatus = m_nearLinkFaults.front();

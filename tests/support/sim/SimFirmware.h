@@ -97,6 +97,12 @@ public:
     // The n-th request from now (1 is the next) is answered with this status
     // and changes nothing; those before it are answered as usual.
     void failRequest(int n, unsigned char status);
+    // The n-th request from now (1 is the next) is logged but never
+    // answered; those before and after it are answered as usual.
+    void leaveRequestUnanswered(int n);
+    // The coming requests are answered as usual: the faults set for them and
+    // not met yet are forgotten.
+    void forgetFaults();
     // The next request is answered only after this many busy polls.
     void busyFor(int polls);
     // The next count NearLink exchanges are refused, with this status in
@@ -176,6 +182,8 @@ public:
 
 private:
     SimReply handle(const QByteArray& request);
+    // The n-th request from now gets fault: a status, or Unanswered.
+    void markRequest(int n, int fault);
     unsigned short recognise(const QByteArray& request, int* templateLength) const;
     QByteArray requestPrefix(const QByteArray& request) const;
     static bool isNearLinkFrame(const QByteArray& request);
@@ -203,7 +211,9 @@ private:
     mutable FixtureMutex m_lock;
     QMap<unsigned short, Command> m_handlers;
     QMap<QByteArray, Command> m_requestHandlers;
-    // Statuses of the coming requests; -1 answers as usual.
+    // Statuses of the coming requests; -1 answers as usual, Unanswered not
+    // at all.
+    static constexpr int Unanswered = 0x100;
     std::deque<int> m_failures;
     // Statuses of the coming NearLink answers; NoAnswer sends none.
     static constexpr int NoAnswer = -1;
