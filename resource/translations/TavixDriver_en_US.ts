@@ -489,7 +489,7 @@
         <translation>Succeed to write the profile of device</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+234"/>
         <source>Failed to get the current configuration</source>
         <translation>Failed to get the current configuration</translation>
     </message>
@@ -5116,12 +5116,12 @@ protocol</translation>
         <translation>Failed to read macros</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+39"/>
         <source>The device has no settings to read.</source>
         <translation>The device has no settings to read.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>The profile holds no settings this device takes.</translation>
     </message>
@@ -5131,8 +5131,13 @@ protocol</translation>
         <translation>The device switched to another configuration while the profile was written; that configuration got none of it</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>The device switched to another configuration while the profile was read; nothing was saved or uploaded</source>
+        <translation>The device switched to another configuration while the profile was read; nothing was saved or uploaded</translation>
+    </message>
+    <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5167,7 +5172,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5202,7 +5207,7 @@ protocol</translation>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+528"/>
+        <location line="+529"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>
