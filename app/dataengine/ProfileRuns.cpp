@@ -31,12 +31,17 @@ struct ReadDataHandler::RunOutcome
     bool failed = false;
 };
 
+// The read holds the configuration it started on: once the device leaves
+// it, the run stops after its part in progress, and no profile is made of
+// parts from two configurations.
 void ReadDataHandler::readDeviceProfile(const QString& fileName)
 {
     runProfile(Run::Read, &ReadDataHandler::readDataError, tr("The device has no settings to read."),
                [this, &fileName](RunOutcome& outcome) {
                    QVariantMap collected;
                    initReadTaskInitializer(collected, fileName, outcome);
+                   const BaseDevice::ConfigurationPin pin(*m_servedDevice, BaseDevice::ConfigurationPin::Run::Read,
+                                                          [this] { m_runner.stop(switchedDuringRead()); });
                    m_runner.start();
                });
 }
@@ -50,7 +55,7 @@ void ReadDataHandler::writeDeviceData(QVariantMap request)
     runProfile(Run::Write, &ReadDataHandler::writeDataError, tr("The profile holds no settings this device takes."),
                [this, &request](RunOutcome& outcome) {
                    initWriteTaskInitializer(request, outcome);
-                   const BaseDevice::ConfigurationPin pin(*m_servedDevice,
+                   const BaseDevice::ConfigurationPin pin(*m_servedDevice, BaseDevice::ConfigurationPin::Run::Write,
                                                           [this] { m_runner.stop(switchedDuringWrite()); });
                    m_runner.start();
                });
@@ -61,6 +66,12 @@ QString ReadDataHandler::switchedDuringWrite()
 {
     return tr("The device switched to another configuration while the profile was written; that configuration got "
               "none of it");
+}
+
+QString ReadDataHandler::switchedDuringRead()
+{
+    return tr("The device switched to another configuration while the profile was read; nothing was saved or "
+              "uploaded");
 }
 
 void ReadDataHandler::runProfile(Run run, ErrorSignal reportError, const QString& nothingToDo,

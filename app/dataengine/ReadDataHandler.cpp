@@ -729,7 +729,8 @@ int ReadDataHandler::nextBetweenLocked()
 // of their own, wait their turn. What the device did on its own is heard at
 // once. A close waits for the run on its device to end, and so does work
 // that takes the run's device over, holding back what was asked for the
-// device after it. A profile read lets
+// device after it. A profile read holds back a switch of the configuration
+// (it holds the one it started on) and what was asked after it, lets
 // everything else in and reads again what was changed; a profile write lets
 // in only reads, and none asked after a change it holds back: such a read
 // would answer the value the change replaces.
@@ -746,7 +747,7 @@ ReadDataHandler::Gap ReadDataHandler::inGapLocked(const Request& request, bool h
     if (effect.kind() == RequestEffect::Kind::Close)
         return Gap::Hold;
     if (m_run == Run::Read)
-        return Gap::Serve;
+        return effect.kind() == RequestEffect::Kind::Switch || holding ? Gap::Hold : Gap::Serve;
     return effect.isRead() && !holding ? Gap::Serve : Gap::Hold;
 }
 

@@ -48,8 +48,10 @@ class BaseDevice;
 // profile, only reads go between its parts, and the writes and configuration
 // switches asked for its device (with what was asked for it after them) wait
 // for its end, in order, so every part goes to the configuration it started
-// on; while one reads a profile, the parts a write served between them may
-// have changed are read again before it ends.
+// on; while one reads a profile, the configuration switches asked for its
+// device (with what was asked after them) wait for its end, the parts a
+// write served between them may have changed are read again before it ends,
+// and a switch the device makes stops it with no profile made.
 class ReadDataHandler : public QThread
 {
     Q_OBJECT
@@ -481,6 +483,8 @@ private:
     static QString cutShort(const QString& why, int written, int total);
     // Why a profile write stopped when the device switched on its own.
     static QString switchedDuringWrite();
+    // Why a profile read stopped when the device left its configuration.
+    static QString switchedDuringRead();
 
     QList<Request> m_requestList;
     // Where nextBetweenLocked goes on: the requests before from wait or hold

@@ -215,7 +215,8 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
     checkDeviceLock("memory write");
     const ReportSpan buffer = m_dataBuf.clear();
     if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > buffer.size() - MemoryHeader
-        || !inKnownMemory(address, std::max(count, int(data.size()))) || !inPinnedConfiguration())
+        || !inKnownMemory(address, std::max(count, int(data.size())))
+        || (m_pinRefusesWrites && !inPinnedConfiguration()))
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);

@@ -274,16 +274,18 @@ public:
         int nameSlot() const;
     };
     EnteredConfiguration enterCurrentConfiguration(bool accountCopy);
-    // While a pin lives, this object writes its memory only in the
-    // configuration and memory area it was in when the pin was made (or
-    // first known under it): a whole-profile write holds the configuration
-    // it started on, record by record, and a record that would go elsewhere
-    // is refused; left runs once then, under the device lock, on the writing
-    // thread.
+    // A pin holds, for a whole-profile run, the configuration and memory
+    // area the device was in when it was made (a configuration unknown then:
+    // the one first known in that area): left runs once, under the device
+    // lock, as the device leaves them, whatever moves it and on whichever
+    // thread. A write's pin also refuses, record by record, what would go
+    // elsewhere; a read's refuses nothing, so that what is served between
+    // its parts reaches the configuration moved to.
     class TAVIX_DEVICE_EXPORT ConfigurationPin
     {
     public:
-        ConfigurationPin(BaseDevice& device, std::function<void()> left);
+        enum class Run { Write, Read };
+        ConfigurationPin(BaseDevice& device, Run run, std::function<void()> left);
         ~ConfigurationPin();
         ConfigurationPin(const ConfigurationPin&) = delete;
         ConfigurationPin& operator=(const ConfigurationPin&) = delete;
@@ -959,10 +961,11 @@ protected:
     int m_maxLightNum = 15;
     // Between the first pages of two consecutive profiles.
     int m_configStride = 0x5000;
-    // The configuration and memory area a whole-profile write holds
-    // (ConfigurationPin): -1 known on the first write; written and read
-    // under the device lock.
+    // The configuration and memory area a whole-profile run holds
+    // (ConfigurationPin); a configuration unknown as the pin was made is -1
+    // until known in the area held. Written and read under the device lock.
     bool m_pinned = false;
+    bool m_pinRefusesWrites = false;
     int m_pinnedConfig = -1;
     int m_pinnedArea = -1;
     std::function<void()> m_pinLeft;
@@ -1038,7 +1041,8 @@ private:
     bool familyBuilt() const;
     // Whether count bytes at address lie before m_memoryEnd, logged when not.
     bool inKnownMemory(quint32 address, int count) const;
-    // Whether a memory write stays in the configuration a pin holds.
+    // Whether the device is in the configuration a pin holds (true without
+    // a pin); the first time it is not, the pin's left runs.
     bool inPinnedConfiguration();
     ProfileNameRecord readProfileName(int index);
     bool readPairList(unsigned short address, int count);

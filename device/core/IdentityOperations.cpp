@@ -195,6 +195,8 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
     getCurConfigAdd(area);
     m_curArea = area;
     m_curConfig = index;
+    // A pin hears the move at once, not at its run's next record.
+    inPinnedConfiguration();
     const bool byDevice = cause == ConfigEntry::Reported || cause == ConfigEntry::Read;
     if (!byDevice || left == -1 || left == index)
         return;
@@ -232,11 +234,12 @@ int BaseDevice::EnteredConfiguration::nameSlot() const
     return accountCopy ? index + ModelData::AccountAreaOffset : index;
 }
 
-BaseDevice::ConfigurationPin::ConfigurationPin(BaseDevice& device, std::function<void()> left)
+BaseDevice::ConfigurationPin::ConfigurationPin(BaseDevice& device, Run run, std::function<void()> left)
     : m_device(device)
 {
     const DeviceLock lock(&m_device);
     m_device.m_pinned = true;
+    m_device.m_pinRefusesWrites = run == Run::Write;
     m_device.m_pinnedConfig = m_device.m_curConfig;
     m_device.m_pinnedArea = m_device.m_curArea;
     m_device.m_pinLeft = std::move(left);
@@ -246,26 +249,27 @@ BaseDevice::ConfigurationPin::~ConfigurationPin()
 {
     const DeviceLock lock(&m_device);
     m_device.m_pinned = false;
+    m_device.m_pinRefusesWrites = false;
     m_device.m_pinLeft = nullptr;
 }
 
-// Under the lock of the write about to go out. A configuration first known
-// under the pin is the one it holds.
+// Under the lock. The memory area is known from the start: where the
+// addresses stood when the pin was made. A configuration unknown then is the
+// one first known in that area; first known in another, the device has left.
 bool BaseDevice::inPinnedConfiguration()
 {
     if (!m_pinned || m_curConfig == -1)
         return true;
-    if (m_pinnedConfig == -1) {
+    if (m_pinnedConfig == -1 && m_curArea == m_pinnedArea)
         m_pinnedConfig = m_curConfig;
-        m_pinnedArea = m_curArea;
-    }
     if (m_curConfig == m_pinnedConfig && m_curArea == m_pinnedArea)
         return true;
-    qCInfo(lcDevice).nospace() << "The device left configuration " << m_pinnedConfig << " (memory area " << m_pinnedArea
-                               << ") for " << m_curConfig.load() << " (memory area " << m_curArea
-                               << ") during a profile write: nothing more is written";
-    if (const std::function<void()> left = std::exchange(m_pinLeft, nullptr))
+    if (const std::function<void()> left = std::exchange(m_pinLeft, nullptr)) {
+        qCInfo(lcDevice).nospace() << "The device left configuration " << m_pinnedConfig << " (memory area "
+                                   << m_pinnedArea << ") for " << m_curConfig.load() << " (memory area " << m_curArea
+                                   << ") during a profile run: the run stops";
         left();
+    }
     return false;
 }
 

@@ -5426,12 +5426,12 @@ protocol</translation>
         <translation>Failed to read macros</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+39"/>
         <source>The device has no settings to read.</source>
         <translation>The device has no settings to read.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>The profile holds no settings this device takes.</translation>
     </message>
@@ -5441,8 +5441,13 @@ protocol</translation>
         <translation>The device switched to another configuration while the profile was written; that configuration got none of it</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>The device switched to another configuration while the profile was read; nothing was saved or uploaded</source>
+        <translation>The device switched to another configuration while the profile was read; nothing was saved or uploaded</translation>
+    </message>
+    <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5482,7 +5487,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5517,7 +5522,7 @@ protocol</translation>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+528"/>
+        <location line="+529"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>

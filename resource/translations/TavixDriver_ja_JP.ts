@@ -5433,12 +5433,12 @@ protocol</source>
         <translation>マクロの読み込みに失敗しました</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+39"/>
         <source>The device has no settings to read.</source>
         <translation>このデバイスには読み込める設定がありません。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>このプロファイルには、このデバイスに適用できる設定がありません。</translation>
     </message>
@@ -5448,8 +5448,13 @@ protocol</source>
         <translation>プロファイルの書き込み中にデバイスが別の設定に切り替わりました。その設定には何も書き込まれていません</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>The device switched to another configuration while the profile was read; nothing was saved or uploaded</source>
+        <translation>プロファイルの読み取り中にデバイスが別の設定に切り替わりました。何も保存もアップロードもされていません</translation>
+    </message>
+    <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -5489,7 +5494,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -5524,7 +5529,7 @@ protocol</source>
         <translation type="vanished">プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>
     <message>
-        <location line="+528"/>
+        <location line="+529"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>

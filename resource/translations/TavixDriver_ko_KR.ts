@@ -5425,12 +5425,12 @@ protocol</source>
         <translation>매크로를 읽지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+39"/>
         <source>The device has no settings to read.</source>
         <translation>이 장치에는 읽을 설정이 없습니다.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>이 프로필에는 이 장치에 적용할 수 있는 설정이 없습니다.</translation>
     </message>
@@ -5440,8 +5440,13 @@ protocol</source>
         <translation>프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다. 그 설정에는 아무것도 쓰이지 않았습니다</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>The device switched to another configuration while the profile was read; nothing was saved or uploaded</source>
+        <translation>프로필을 읽는 동안 장치가 다른 설정으로 전환되었습니다. 아무것도 저장하거나 업로드하지 않았습니다</translation>
+    </message>
+    <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -5481,7 +5486,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -5516,7 +5521,7 @@ protocol</source>
         <translation type="vanished">프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>
     <message>
-        <location line="+528"/>
+        <location line="+529"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>장치에 아직 프로필을 쓰는 중입니다. 새 프로필은 쓰지 않았습니다. 완료된 후 다시 시도하십시오.</translation>
     </message>

@@ -5424,12 +5424,12 @@ protocol</source>
         <translation>读取宏失败</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+39"/>
         <source>The device has no settings to read.</source>
         <translation>该设备没有可读取的设置。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>该配置中没有适用于此设备的设置。</translation>
     </message>
@@ -5439,8 +5439,13 @@ protocol</source>
         <translation>写入配置文件时设备切换到了另一个配置；该配置未写入任何内容</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>The device switched to another configuration while the profile was read; nothing was saved or uploaded</source>
+        <translation>读取配置文件时设备切换到了另一个配置；未保存或上传任何内容</translation>
+    </message>
+    <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5480,7 +5485,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5515,7 +5520,7 @@ protocol</source>
         <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+528"/>
+        <location line="+529"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>

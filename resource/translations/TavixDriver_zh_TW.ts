@@ -5424,12 +5424,12 @@ protocol</source>
         <translation>讀取巨集失敗</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+39"/>
         <source>The device has no settings to read.</source>
         <translation>此裝置沒有可讀取的設定。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>此設定檔中沒有適用於此裝置的設定。</translation>
     </message>
@@ -5439,8 +5439,13 @@ protocol</source>
         <translation>寫入設定檔時裝置切換到了另一個設定；該設定未寫入任何內容</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>The device switched to another configuration while the profile was read; nothing was saved or uploaded</source>
+        <translation>讀取設定檔時裝置切換到了另一個設定；未儲存或上傳任何內容</translation>
+    </message>
+    <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1073"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -5480,7 +5485,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-891"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -5515,7 +5520,7 @@ protocol</source>
         <translation type="vanished">寫入設定檔時裝置切換到了另一個設定</translation>
     </message>
     <message>
-        <location line="+528"/>
+        <location line="+529"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>

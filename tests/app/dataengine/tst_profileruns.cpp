@@ -4,6 +4,7 @@
 #include "GuiExchangeCheck.h"
 #include "LogCapture.h"
 #include "OpenedKeyboard.h"
+#include "OpenedNordic54Mouse.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/DeviceTakeOver.h"
 #include "dataengine/TaskInitializer.h"
@@ -45,6 +46,19 @@ constexpr int SecondMode = 9;
 constexpr int ProfileMode = 7;
 constexpr int UserMode = 3;
 constexpr int ProfileSleep = 10;
+
+// The DPI levels of the mouse's first two configurations.
+const QVariantList FirstLevels {400, 800, 1600};
+const QVariantList SecondLevels {1000, 2000, 3000};
+
+QVariantMap dpiList(const QVariantList& levels)
+{
+    return {{"DPIListX", levels}, {"DPIListY", levels}, {"CurDpiGear", 1}, {"Size", levels.size()}};
+}
+
+// What the user hears of a read the device's own switch stopped.
+const QString SwitchedDuringRead = QStringLiteral(
+    "The device switched to another configuration while the profile was read; nothing was saved or uploaded");
 
 int lightModeOf(const QVariantMap& read)
 {
@@ -121,17 +135,19 @@ private slots:
     // the first configuration and what was asked follows the run; a switch
     // the keyboard made itself stops it before anything reaches the other
     // configuration, and the user is told what reached the keyboard. A
-    // profile read lets changes and switches in and reads again what they
-    // changed, so the profile holds what the keyboard holds at the end. A
-    // close, an upgrade and a pairing wait for the run; a second profile read
-    // follows the first, a second write is refused.
+    // profile read holds its configuration too: a switch asked waits for its
+    // end, and the keyboard's own switch stops it with a notice and no
+    // profile; it lets changes in and reads again what they changed, so the
+    // profile holds what the keyboard holds at the end. A close, an upgrade
+    // and a pairing wait for the run; a second profile read follows the
+    // first, a second write is refused.
     void runMeets_data()
     {
         QTest::addColumn<bool>("write");
         QTest::addColumn<Asked>("asked");
         QTest::addColumn<int>("configurationAtEnd");
         // The lighting mode of each configuration at the end, and the
-        // profile's; -1 where there is none.
+        // profile's; -1 where there is none (a write, a read that stopped).
         QTest::addColumn<int>("firstModeAtEnd");
         QTest::addColumn<int>("secondModeAtEnd");
         QTest::addColumn<int>("profileMode");
@@ -144,9 +160,9 @@ private slots:
         QTest::newRow("read, setting written") << false << Asked::Setting << 0 << UserMode << SecondMode << UserMode
                                                << none << QStringList {"当前灯效模式"};
         QTest::newRow("read, configuration switched")
-            << false << Asked::Switch << 1 << FirstMode << SecondMode << SecondMode << none << every;
+            << false << Asked::Switch << 1 << FirstMode << SecondMode << FirstMode << none << QStringList();
         QTest::newRow("read, the keyboard switches")
-            << false << Asked::OwnSwitch << 1 << FirstMode << SecondMode << SecondMode << none << every;
+            << false << Asked::OwnSwitch << 1 << FirstMode << SecondMode << -1 << SwitchedDuringRead << QStringList();
         QTest::newRow("read, closed") << false << Asked::Close << 0 << FirstMode << SecondMode << FirstMode << none
                                       << QStringList();
         QTest::newRow("read, second read")
@@ -228,7 +244,13 @@ private slots:
                     [&done](bool written) { done = written; }, RequestEffect::change({"curLightModel"}));
                 break;
             case Asked::Switch:
-                keyboard.setCurConfigAsync(1, [&done](bool switched) { done = switched; });
+                keyboard.askWrite(
+                    this,
+                    [&engine, &ranDuringRun](BaseDevice& device) {
+                        ranDuringRun = engine.taskRunner().isRunning();
+                        return device.setCurConfig(1);
+                    },
+                    [&done](bool switched) { done = switched; }, RequestEffect::switchConfiguration());
                 break;
             case Asked::OwnSwitch:
                 opened.pressProfileButton(1);
@@ -303,14 +325,16 @@ private slots:
         else
             engine.getDeviceData(QStringLiteral("export.json"));
         QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
-        if (!write)
-            QTRY_COMPARE_WITH_TIMEOUT(profiles.count(), asked == Asked::SecondRun ? 2 : 1, 20000);
+        const int profilesMade = profileMode == -1 ? 0 : asked == Asked::SecondRun ? 2 : 1;
+        if (profilesMade > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(profiles.count(), profilesMade, 20000);
         if (!told.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(errors.count() + refusals.count(), 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), 20000);
         opened.simDevice().followRequests({});
         QVERIFY(engine.releaseDevice(&keyboard));
         QVERIFY(!ranDuringRun);
+        QCOMPARE(profiles.count(), profilesMade);
         if (asked == Asked::OwnSwitchInPart)
             QVERIFY(opened.firmware().memory(secondPage, pageSpan) == secondBefore);
 
@@ -328,10 +352,8 @@ private slots:
                      qPrintable(repeated.join(", ")));
         else
             QCOMPARE(repeated.replaceInStrings("Reading again: ", ""), readAgain);
-        if (!write) {
-            for (const QList<QVariant>& read : profiles)
-                QCOMPARE(lightModeOf(read.at(0).toMap().value("curLightModel").toMap()), profileMode);
-        }
+        for (const QList<QVariant>& read : profiles)
+            QCOMPARE(lightModeOf(read.at(0).toMap().value("curLightModel").toMap()), profileMode);
         if (asked == Asked::Close)
             QVERIFY(openAndWait(keyboard, opened.path()));
         QCOMPARE(keyboard.getCurConfigRecord(), configurationAtEnd);
@@ -341,6 +363,75 @@ private slots:
             const GuiExchangeCheck::TestOwnExchanges own;
             QCOMPARE(keyboard.getSleepTime().value("DataMap").toMap().value("SleepTime").toInt(), ProfileSleep);
         }
+    }
+
+    // A profile read of the mouse holds the configuration it started on, as
+    // the keyboard's does: asked once the DPI levels were read, the
+    // program's switch to the second configuration waits for the read's
+    // end, and the profile holds the first one's levels; the mouse's own
+    // switch there (its button) stops the read with a notice, and no profile
+    // is made.
+    void mouseReadHoldsItsConfiguration_data()
+    {
+        QTest::addColumn<bool>("ownSwitch");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("switch asked") << false << QString();
+        QTest::newRow("the mouse switches") << true << SwitchedDuringRead;
+    }
+    void mouseReadHoldsItsConfiguration()
+    {
+        QFETCH(bool, ownSwitch);
+        QFETCH(QString, told);
+        OpenedNordic54Mouse mouse(QStringLiteral("Oskel X1"), QStringLiteral("wired"));
+        QVERIFY(mouse.open());
+        {
+            const GuiExchangeCheck::TestOwnExchanges own;
+            QVERIFY(mouse.device.setCurConfig(1) && mouse.device.setDPIListInfo(dpiList(SecondLevels)));
+            QVERIFY(mouse.device.setCurConfig(0) && mouse.device.setDPIListInfo(dpiList(FirstLevels)));
+        }
+        mouse.plugged.device->setExchangeMs(4);
+        ReadDataHandler engine;
+        engine.setDevice(&mouse.device);
+        engine.start();
+        bool sent = false;
+        bool ranDuringRun = false;
+        std::atomic<bool> done {false};
+        connect(&engine, &ReadDataHandler::readProgressChanged, this, [&](int, const QString& part) {
+            if (sent || part != QStringLiteral("DPI"))
+                return;
+            sent = true;
+            if (ownSwitch) {
+                mouse.plugged.pressConfigurationButton(1);
+                done = true;
+                return;
+            }
+            mouse.device.askWrite(
+                this,
+                [&engine, &ranDuringRun](BaseDevice& device) {
+                    ranDuringRun = engine.taskRunner().isRunning();
+                    return device.setCurConfig(1);
+                },
+                [&done](bool switched) { done = switched; }, RequestEffect::switchConfiguration());
+        });
+        QSignalSpy profiles(&engine, &ReadDataHandler::emitReadDeviceData);
+        QSignalSpy errors(&engine, &ReadDataHandler::readDataError);
+
+        engine.getDeviceData(QStringLiteral("export.json"));
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(profiles.count() + errors.count() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), 20000);
+        QVERIFY(engine.releaseDevice(&mouse.device));
+
+        QVERIFY(!ranDuringRun);
+        QCOMPARE(mouse.device.getCurConfigRecord(), 1);
+        QStringList messages;
+        for (const QList<QVariant>& arguments : errors)
+            messages.append(arguments.at(0).toString());
+        QCOMPARE(messages, told.isEmpty() ? QStringList() : QStringList {told});
+        QCOMPARE(profiles.count(), told.isEmpty() ? 1 : 0);
+        if (told.isEmpty())
+            QCOMPARE(profiles.at(0).at(0).toMap().value("dpi").toMap().value("DataMap").toMap().value("DPIListX"),
+                     QVariant(FirstLevels));
     }
 
     // A keyboard that floods the program with switch reports (a faulty one)

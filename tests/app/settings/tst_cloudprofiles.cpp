@@ -258,6 +258,34 @@ private slots:
         QCOMPARE(server->requestCount(), 0);
     }
 
+    // The mouse's own switch during the upload's read stops it, though the
+    // program had not read its configuration yet: the user is told why, no
+    // upload copy is left and nothing is sent. The read keeps its real
+    // pause, so that the switch is heard before it ends.
+    void switchDuringTheReadUploadsNothing()
+    {
+        DataEngineTiming timing = DataEngineTiming::current();
+        timing.readTaskPauseMs = DataEngineTiming::DefaultReadTaskPauseMs;
+        DataEngineTiming::setForTest(timing);
+        bool pressed = false;
+        connect(engine.get(), &ReadDataHandler::readProgressChanged, this, [this, &pressed](int, const QString& part) {
+            if (pressed || part != QStringLiteral("DPI"))
+                return;
+            pressed = true;
+            mouse->plugged.pressConfigurationButton(1);
+        });
+        QSignalSpy failed(manager.get(), &ConfigureManager::errorOccur);
+        manager->readDeviceProfile("P4");
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+        QCOMPARE(manager->error(),
+                 QStringLiteral("The device switched to another configuration while the profile was "
+                                "read; nothing was saved or uploaded"));
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->busy(), 20000);
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(tempFile("P4_upload.json")));
+        QCOMPARE(server->requestCount(), 0);
+    }
+
     void downloadFailures_data()
     {
         QTest::addColumn<QString>("path");

@@ -183,6 +183,38 @@ private slots:
         QCOMPARE(m_device->addresses().sleepTime, 0x10002030u);
     }
 
+    // A pin made before the keyboard's profile is known holds the area the
+    // addresses stand in, the first profile's: the profile first read there
+    // is the one held; read in another, the keyboard has left it, which a
+    // write's pin and a read's both hear once, and only a write's refuses
+    // the writes that follow.
+    void pinBeforeTheProfileIsKnown_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("left");
+        QTest::newRow("write, first profile") << true << 0 << 0;
+        QTest::newRow("write, second profile") << true << 1 << 1;
+        QTest::newRow("read, first profile") << false << 0 << 0;
+        QTest::newRow("read, second profile") << false << 1 << 1;
+    }
+    void pinBeforeTheProfileIsKnown()
+    {
+        QFETCH(bool, write);
+        QFETCH(int, current);
+        QFETCH(int, left);
+        QCOMPARE(m_device->getCurConfigRecord(), -1);
+        int heard = 0;
+        const BaseDevice::ConfigurationPin pin(
+            *m_device, write ? BaseDevice::ConfigurationPin::Run::Write : BaseDevice::ConfigurationPin::Run::Read,
+            [&heard] { ++heard; });
+        firmware().writeMemory(ProfileSelection, Bytes::of({0xA5, current, current, 7}));
+        QCOMPARE(m_device->getCurConfig().value("code").toString(), QStringLiteral("1"));
+        QCOMPARE(heard, left);
+        QCOMPARE(m_device->setConfigName(1, QStringLiteral("Named")), !(write && left > 0));
+        QCOMPARE(heard, left);
+    }
+
     void profileSelectionFailures()
     {
         firmware().writeMemory(ProfileSelection, Bytes::of({0, 1, 7, 0}));

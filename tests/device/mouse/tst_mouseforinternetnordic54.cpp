@@ -183,7 +183,7 @@ private slots:
         plug();
         QVERIFY(device().setCurConfig(1));
         int left = 0;
-        const BaseDevice::ConfigurationPin pin(device(), [&left] { ++left; });
+        const BaseDevice::ConfigurationPin pin(device(), BaseDevice::ConfigurationPin::Run::Write, [&left] { ++left; });
         QVERIFY(device().setSleepTime(5));
         device().enterConfiguration(1, BaseDevice::ConfigEntry::AccountArea);
         QCOMPARE(device().mouseAddresses().currentConfigBase, 0x1A00u);

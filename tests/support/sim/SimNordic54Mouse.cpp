@@ -114,3 +114,11 @@ void SimNordic54Mouse::sendStatus(int configuration, int dpiLevel, int battery, 
 {
     device->pushInputReport(statusReport(configuration, dpiLevel, battery, batteryStatus, rateCode));
 }
+
+void SimNordic54Mouse::pressConfigurationButton(int configuration)
+{
+    QByteArray word = firmware.memory(ConfigWord, 4);
+    word[0] = char(configuration);
+    firmware.writeMemory(ConfigWord, word);
+    sendStatus(configuration, 1, 50, 0, 0x01);
+}

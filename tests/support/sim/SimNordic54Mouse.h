@@ -86,6 +86,9 @@ struct SimNordic54Mouse : SimModel
     static QByteArray statusReport(int configuration, int dpiLevel, int battery, int batteryStatus,
                                    unsigned char rateCode);
     void sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus, unsigned char rateCode);
+    // The user presses the mouse's configuration button: configuration
+    // (0-based) becomes current, and a status report says so.
+    void pressConfigurationButton(int configuration);
 
 private:
     bool oneBleArea() const;
