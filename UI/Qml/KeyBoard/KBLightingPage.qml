@@ -163,32 +163,11 @@ Item {
             Repeater {
                 model: page.manager ? page.manager.submoduleNameList : []
 
-                Column {
+                PageTab {
                     objectName: "lightingTab" + index
-                    readonly property bool checked: page.manager !== null && page.manager.moduleName === modelData
-                    spacing: 6 * page.s
-
-                    Text {
-                        textFormat: Text.PlainText
-                        text: qsTranslate("KBLightingManager", page.manager.tabCaption(modelData))
-                        color: parent.checked ? Skin.current.color1 : Skin.current.color5
-                        font.family: parent.checked ? Skin.bold : Skin.medium
-                        font.pixelSize: 16 * page.s
-
-                        MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -6 * page.s
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: page.manager.setModuleName(modelData)
-                        }
-                    }
-
-                    Rectangle {
-                        width: parent.width
-                        height: 3 * page.s
-                        radius: height / 2
-                        color: parent.checked ? Skin.current.auxiliaryColor : "transparent"
-                    }
+                    current: page.manager !== null && page.manager.moduleName === modelData
+                    text: qsTranslate("KBLightingManager", page.manager.tabCaption(modelData))
+                    onClicked: page.manager.setModuleName(modelData)
                 }
             }
         }

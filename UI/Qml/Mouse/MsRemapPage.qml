@@ -106,32 +106,11 @@ Item {
             Repeater {
                 model: page.manager ? page.manager.submoduleNames : []
 
-                Column {
+                PageTab {
                     objectName: "remapTab" + index
-                    readonly property bool current: page.manager !== null && page.manager.submoduleName === modelData
-                    spacing: 6 * page.s
-
-                    Text {
-                        textFormat: Text.PlainText
-                        text: qsTranslate("InteractiveManager", modelData)
-                        color: parent.current ? Skin.current.color1 : Skin.current.color5
-                        font.family: parent.current ? Skin.bold : Skin.medium
-                        font.pixelSize: 16 * page.s
-
-                        MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -6 * page.s
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: page.manager.submoduleName = modelData
-                        }
-                    }
-
-                    Rectangle {
-                        width: parent.width
-                        height: 3 * page.s
-                        radius: height / 2
-                        color: parent.current ? Skin.current.auxiliaryColor : "transparent"
-                    }
+                    current: page.manager !== null && page.manager.submoduleName === modelData
+                    text: qsTranslate("InteractiveManager", modelData)
+                    onClicked: page.manager.submoduleName = modelData
                 }
             }
         }
