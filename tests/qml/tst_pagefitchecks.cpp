@@ -28,6 +28,24 @@ Rectangle {
 }
 )qml";
 
+// A caption in an outlined button, with that margin either side, and one
+// in a key cap, which it fills.
+const char* const ButtonScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 400; height: 200; color: "white"
+    Rectangle {
+        x: 20; y: 20; width: caption.implicitWidth + 2 * %1; height: 36; radius: 8; color: "transparent"
+        border.width: 1; border.color: "#C0C4CC"
+        Text { id: caption; anchors.centerIn: parent; font.pixelSize: 14; text: "Export selected" }
+    }
+    Rectangle {
+        x: 20; y: 100; width: key.implicitWidth + 2; height: 40; radius: 6; color: "#E8EAED"
+        Text { id: key; anchors.centerIn: parent; font.pixelSize: 12; text: "Caps Lock" }
+    }
+}
+)qml";
+
 // A label and its value in a dialog, as the overview lists them.
 const char* const LabelScene = R"qml(
 import QtQuick 2.15
@@ -82,6 +100,29 @@ private slots:
         QVERIFY2(found.filter(QStringLiteral("past its rounded")).isEmpty() == fits, qPrintable(found.join('\n')));
         // The value over the handle stands beside it, not in it.
         QVERIFY2(found.filter(QStringLiteral("36 (0.49mm)")).isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // The rounded-shape check above passes a caption up to its shape's
+    // sides; a button's caption needs a margin inside it.
+    void captionTouchingItsButton_data()
+    {
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("a dialog button's") << 16 << false;
+        QTest::newRow("a few pixels") << 4 << true;
+        QTest::newRow("none") << 0 << true;
+    }
+
+    void captionTouchingItsButton()
+    {
+        QFETCH(int, margin);
+        QFETCH(bool, flagged);
+        const QStringList found = misfitsOf(QString::fromLatin1(ButtonScene).arg(margin));
+        QVERIFY2(!found.filter(QStringLiteral("\"Export selected\" ")).filter(QStringLiteral("touching the sides")).isEmpty()
+                     == flagged,
+                 qPrintable(found.join('\n')));
+        // A key cap's caption fills it.
+        QVERIFY2(found.filter(QStringLiteral("Caps Lock")).isEmpty(), qPrintable(found.join('\n')));
     }
 
     void labelBrokenInsideAWord_data()

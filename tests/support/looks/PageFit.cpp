@@ -14,6 +14,11 @@ namespace {
 
 // Rounding of scaled geometry.
 constexpr qreal Slack = 1.0;
+// What a button's or a pill's caption keeps of it on either side, at
+// least: nearer, it reads as touching the sides.
+constexpr qreal CaptionMargin = 6.0;
+// A Text's fontSizeMode that keeps its font's size.
+constexpr int FixedFontSize = 0;
 // A Flickable's flickableDirection that scrolls only sideways.
 constexpr int HorizontalFlick = 1;
 
@@ -135,6 +140,23 @@ bool pastRoundedHolder(const Drawn& text, const Drawn& shape)
         || !inRounded(shape.shown, radius, box.bottomLeft()) || !inRounded(shape.shown, radius, box.bottomRight());
 }
 
+// A caption of a button, a pill or a chip (a rounded shape at least twice
+// as wide as tall, and at most three times as tall as its one line) that
+// comes nearer than CaptionMargin to a side of it. A caption made to fit
+// its shape (a key cap's, which shrinks to fill it) and round steppers are
+// no such captions.
+bool touchesSides(const Drawn& text, const Drawn& shape)
+{
+    const QRectF& caption = text.shown;
+    const QRectF& around = shape.shown;
+    if (shape.item->property("radius").toReal() <= 0 || !around.contains(caption.center())
+        || text.item->property("fontSizeMode").toInt() != FixedFontSize
+        || text.item->property("lineCount").toInt() > 1 || around.width() < 2 * around.height()
+        || around.height() > 3 * caption.height())
+        return false;
+    return std::min(caption.left() - around.left(), around.right() - caption.right()) < CaptionMargin;
+}
+
 // Where a wrapped plain text breaks its lines, as the text lays them out.
 QVector<int> lineBreaks(const QQuickItem* text)
 {
@@ -238,6 +260,8 @@ QStringList faultsOf(const DrawnItems& drawn, int index, const QQuickItem* modul
     const Drawn* shape = holder(drawn.items(), index);
     if (shape && pastRoundedHolder(one, *shape))
         lines.append(describe(one) + QStringLiteral(" past its rounded ") + describe(*shape));
+    else if (shape && touchesSides(one, *shape))
+        lines.append(describe(one) + QStringLiteral(" touching the sides of ") + describe(*shape));
     if (brokenInWord(drawn.items(), index, shape))
         lines.append(describe(one) + QStringLiteral(" broken inside a word"));
     return lines;
