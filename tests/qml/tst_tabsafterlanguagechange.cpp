@@ -52,6 +52,8 @@ const QQuickItem* captionOf(const QQuickItem* tab)
 // takes its new caption's width, as on a page opened in that language, so
 // that no tab keeps the width of its English caption and the row does not
 // run under what stands beside it (the keyboard remap page's palette).
+// With TAVIX_PAGE_SCREENSHOTS naming a folder, each page is written there
+// once in Japanese.
 class TestTabsAfterLanguageChange : public QObject
 {
     Q_OBJECT
@@ -132,6 +134,7 @@ private slots:
         languages->setOptLanguageIndex(Japanese);
         QVERIFY(window.settle());
         QVERIFY(captionOf(visible(window, row + QStringLiteral("0")))->property("text").toString() != english);
+        QVERIFY(window.shoot(QStringLiteral("tabs-in-japanese-%1").arg(QString(QTest::currentDataTag()).replace(' ', '-'))));
         found = misfits(window, row);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         window.stop();

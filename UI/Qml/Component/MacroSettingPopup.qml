@@ -129,20 +129,22 @@ Rectangle {
         }
     }
 
-    // The device's macros.
+    // The device's macros, widened where the buttons' texts are longer than
+    // the list is wide; the open macro takes what is left.
     Column {
         id: listColumn
         x: 28 * popup.s
         y: 64 * popup.s
-        width: 260 * popup.s
+        width: Math.max(260 * popup.s, listButtons.implicitWidth)
         spacing: 10 * popup.s
 
         Row {
+            id: listButtons
             spacing: 8 * popup.s
 
             DialogButton {
                 objectName: "newMacro"
-                implicitWidth: 80 * popup.s
+                minimumWidth: 80 * popup.s
                 text: qsTr("New")
                 enabled: !popup.selectMode
                 onClicked: popup.createMacro()

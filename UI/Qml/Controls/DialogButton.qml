@@ -9,10 +9,12 @@ Rectangle {
     property alias text: label.text
     property bool primary: true
     readonly property real s: Skin.scale
+    // As wide as its text and its padding, and no narrower than this.
+    property real minimumWidth: 112 * s
 
     signal clicked()
 
-    implicitWidth: Math.max(112 * s, label.implicitWidth + 32 * s)
+    implicitWidth: Math.max(minimumWidth, label.implicitWidth + 32 * s)
     implicitHeight: 36 * s
     radius: 8 * s
     color: !enabled ? (primary ? Skin.current.neutral8 : "transparent")

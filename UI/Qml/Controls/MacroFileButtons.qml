@@ -39,7 +39,7 @@ Row {
 
     DialogButton {
         objectName: "export"
-        implicitWidth: 80 * buttons.s
+        minimumWidth: 80 * buttons.s
         primary: false
         text: qsTranslate("MacroSettingPopup", "Export")
         enabled: buttons.count > 0 && !(buttons.manager && buttons.manager.readyToExport)
@@ -48,7 +48,7 @@ Row {
 
     DialogButton {
         objectName: "import"
-        implicitWidth: 80 * buttons.s
+        minimumWidth: 80 * buttons.s
         primary: false
         text: buttons.selectMode ? qsTranslate("MacroSettingPopup", "Deselect")
                                    : qsTranslate("MacroSettingPopup", "Import")

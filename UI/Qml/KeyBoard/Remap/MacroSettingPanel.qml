@@ -25,7 +25,7 @@ Item {
 
         DialogButton {
             objectName: "addMacro"
-            implicitWidth: 80 * panel.s
+            minimumWidth: 80 * panel.s
             text: qsTr("New")
             enabled: !fileButtons.selectMode
             onClicked: panel.editorRequested(-1)
