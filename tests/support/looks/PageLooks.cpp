@@ -53,7 +53,7 @@ PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part p
                                .arg(kind.name)
                                .arg(theme == Dark ? "dark" : "light")
                                .arg(qRound(scale * 100))
-                               .arg(language == Japanese ? "-ja" : "");
+                               .arg(language == Japanese ? "-ja" : language == Korean ? "-ko" : "");
     PageTour tour(window, [&](const QString& stop) {
         window.shoot(prefix + stop);
         const DrawnItems drawn(window.view());
@@ -90,6 +90,10 @@ void PageLooks::addRows(const QString& kind, Part part)
     QTest::newRow("light, default size") << kind << DefaultScale << int(Light) << int(part) << int(AsStarted);
     QTest::newRow("dark, smallest scale") << kind << SmallestScale << int(Dark) << int(part) << int(AsStarted);
     QTest::newRow("Japanese") << kind << DefaultScale << int(Light) << int(part) << int(Japanese);
+    // The update logs a server gives carry no Korean text and show in
+    // English: Korean is looked at on the device pages only.
+    if (part == DevicePages)
+        QTest::newRow("Korean") << kind << DefaultScale << int(Light) << int(part) << int(Korean);
 }
 
 void PageLooks::verifyRow()

@@ -17,9 +17,10 @@ struct PageLooks
     // main window's dialogs, which look the same over every device.
     enum Part { DevicePages, SettingsAndDialogs };
     // The languages a window is looked at in, by their row on the Language
-    // page: as the window starts (English in the tests), or Japanese chosen
-    // first, where a word left in English shows at once.
-    enum Language { AsStarted = -1, Japanese = 3 };
+    // page: as the window starts (English in the tests), or Japanese or
+    // Korean chosen first, where a word left in English shows at once and
+    // longer words than English ones must fit.
+    enum Language { AsStarted = -1, Japanese = 3, Korean = 4 };
 
     QStringList misfits;
     QStringList unreadable;
@@ -35,8 +36,8 @@ struct PageLooks
     // For a test's _data function: the rows of a part on the kind of that
     // name, light at the default size and dark at the smallest scale the
     // software settings offer (fit is a matter of size, contrast of theme),
-    // and light at the default size in Japanese (words left in English, and
-    // translations that do not fit).
+    // and light at the default size in Japanese and, on the device pages,
+    // in Korean (words left in English, and translations that do not fit).
     static void addRows(const QString& kind, Part part);
     // For the test function: its row looked at, and every line found
     // reported.
