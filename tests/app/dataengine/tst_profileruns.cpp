@@ -501,12 +501,13 @@ private slots:
 
         const int switches = tally.served(Kind::Switch);
         const auto pauses = std::chrono::milliseconds(DataEngineTiming::current().requestPauseMs) * (switches - 2);
+        const auto spanMs = std::chrono::duration_cast<std::chrono::milliseconds>(tally.switchSpan()).count();
         QVERIFY(switches >= 1);
         QVERIFY2(pauses < tally.switchSpan(),
                  qPrintable(QString("%1 of %2 switches served, asked in %3 ms")
                                 .arg(switches)
                                 .arg(tally.asked(Kind::Switch))
-                                .arg(std::chrono::duration_cast<std::chrono::milliseconds>(tally.switchSpan()).count())));
+                                .arg(spanMs)));
         const SwitchTally::Served last = tally.served().constLast();
         QVERIFY(last.kind == Kind::NameRead);
         QCOMPARE(last.asked, tally.asked(Kind::NameRead) - 1);

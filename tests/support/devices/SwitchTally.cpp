@@ -10,61 +10,70 @@
 // after the tally is gone.
 struct SwitchTally::Counts
 {
+    using Clock = std::chrono::steady_clock;
+
+    // The place of the request among those of its kind asked.
+    int ask(Kind kind, Clock::time_point at)
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        const int place = asked[index(kind)]++;
+        if (kind == Kind::Switch && (place == 0 || at < firstSwitch))
+            firstSwitch = at;
+        return place;
+    }
+    void handedOn(Kind kind, Clock::time_point at)
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (kind == Kind::Switch)
+            lastSwitch = std::max(lastSwitch, at);
+    }
+    void serve(Kind kind, int place)
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        served.append({kind, place});
+    }
+    static int index(Kind kind) { return kind == Kind::Switch ? 0 : 1; }
+
     mutable std::mutex lock;
     int asked[2] = {0, 0};
     QVector<Served> served;
-    std::chrono::steady_clock::time_point firstSwitch;
-    std::chrono::steady_clock::time_point lastSwitch;
+    Clock::time_point firstSwitch;
+    Clock::time_point lastSwitch;
 };
 
-namespace {
-
-int at(SwitchTally::Kind kind)
+void SwitchTally::handOn(ReadDataHandler& engine, BaseDevice& device, const std::shared_ptr<Counts>& counts,
+                         std::function<void()> request, const RequestEffect& effect)
 {
-    return kind == SwitchTally::Kind::Switch ? 0 : 1;
+    using Clock = std::chrono::steady_clock;
+    if (!effect.isDeviceSwitch() && !effect.afterSwitch()) {
+        engine.runForDevice(&device, std::move(request), effect);
+        return;
+    }
+    const Kind kind = effect.isDeviceSwitch() ? Kind::Switch : Kind::NameRead;
+    const int place = counts->ask(kind, Clock::now());
+    engine.runForDevice(
+        &device,
+        [counts, kind, place, request = std::move(request)] {
+            counts->serve(kind, place);
+            request();
+        },
+        effect);
+    counts->handedOn(kind, Clock::now());
 }
-
-} // namespace
 
 SwitchTally::SwitchTally(ReadDataHandler& engine, BaseDevice& device)
     : m_counts(std::make_shared<Counts>())
 {
-    device.setRequestRunner([&engine, &device, counts = m_counts](BaseDevice::DeviceRequest request,
-                                                                  const RequestEffect& effect) {
-        if (!effect.isDeviceSwitch() && !effect.afterSwitch()) {
-            engine.runForDevice(&device, std::move(request), effect);
-            return;
-        }
-        const Kind kind = effect.isDeviceSwitch() ? Kind::Switch : Kind::NameRead;
-        const auto before = std::chrono::steady_clock::now();
-        int asked = 0;
-        {
-            const std::lock_guard<std::mutex> guard(counts->lock);
-            asked = counts->asked[at(kind)]++;
-            if (kind == Kind::Switch && (asked == 0 || before < counts->firstSwitch))
-                counts->firstSwitch = before;
-        }
-        engine.runForDevice(
-            &device,
-            [counts, kind, asked, request = std::move(request)] {
-                {
-                    const std::lock_guard<std::mutex> guard(counts->lock);
-                    counts->served.append({kind, asked});
-                }
-                request();
-            },
-            effect);
-        if (kind == Kind::Switch) {
-            const std::lock_guard<std::mutex> guard(counts->lock);
-            counts->lastSwitch = std::max(counts->lastSwitch, std::chrono::steady_clock::now());
-        }
-    });
+    device.setRequestRunner(
+        [&engine, &device, counts = m_counts](BaseDevice::DeviceRequest request, const RequestEffect& effect) {
+            handOn(engine, device, counts, std::move(request), effect);
+        });
 }
 
 int SwitchTally::asked(Kind kind) const
 {
     const std::lock_guard<std::mutex> guard(m_counts->lock);
-    return m_counts->asked[at(kind)];
+    return m_counts->asked[Counts::index(kind)];
 }
 
 int SwitchTally::served(Kind kind) const

@@ -3,10 +3,12 @@
 #include <QVector>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class BaseDevice;
 class ReadDataHandler;
+class RequestEffect;
 
 // Stands between a device and the data engine serving it, to count what the
 // device's own switches ask of the engine: each switch, and the read of the
@@ -36,5 +38,8 @@ public:
 
 private:
     struct Counts;
+    static void handOn(ReadDataHandler& engine, BaseDevice& device, const std::shared_ptr<Counts>& counts,
+                       std::function<void()> request, const RequestEffect& effect);
+
     std::shared_ptr<Counts> m_counts;
 };
