@@ -45,8 +45,8 @@ constexpr RollerRow Rollers[] = {
 // The press list's mouse buttons, which kb_common.json names and the page
 // shows through the translation. Marked for the translation files only.
 [[maybe_unused]] const char* const ButtonNames[] = {
-    QT_TRANSLATE_NOOP("KBRemapManager", "Left Click"),     QT_TRANSLATE_NOOP("KBRemapManager", "Right Click"),
-    QT_TRANSLATE_NOOP("KBRemapManager", "Middle Click"),   QT_TRANSLATE_NOOP("KBRemapManager", "Forward Button"),
+    QT_TRANSLATE_NOOP("KBRemapManager", "Left Click"),   QT_TRANSLATE_NOOP("KBRemapManager", "Right Click"),
+    QT_TRANSLATE_NOOP("KBRemapManager", "Middle Click"), QT_TRANSLATE_NOOP("KBRemapManager", "Forward Button"),
     QT_TRANSLATE_NOOP("KBRemapManager", "Back Button"),
 };
 
