@@ -396,6 +396,7 @@ Column {
                             }
 
                             Text {
+                                objectName: "deadZoneNote"
                                 width: parent.width
                                 wrapMode: Text.Wrap
                                 textFormat: Text.PlainText
