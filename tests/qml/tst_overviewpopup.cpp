@@ -294,29 +294,6 @@ private slots:
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
-    // The dialog is wide enough for every English value on one line beside
-    // its label: none is squeezed into a narrow column.
-    void englishValuesStandOnOneLine_data()
-    {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("panel");
-        QTest::newRow("mouse") << Mouse << QStringLiteral("msOverviewPanel");
-        QTest::newRow("keyboard") << Keyboard << QStringLiteral("kbOverviewPanel");
-    }
-
-    void englishValuesStandOnOneLine()
-    {
-        QFETCH(QString, model);
-        QFETCH(QString, panel);
-        QVERIFY(select(model));
-        QVERIFY(openOverview());
-        QQuickItem* shownPanel = shown(panel);
-        QVERIFY(shownPanel);
-        const QStringList broken = wrapped(shownPanel, {QStringLiteral("overviewValue")});
-        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(" | "))));
-        close();
-    }
-
     // At a real device's pace: the panel says the device is being read until
     // its values arrive, and none of the overview's exchanges runs on the
     // GUI thread.
@@ -458,6 +435,31 @@ private slots:
         QVERIFY(!failure->isVisible());
         QVERIFY(!visible(QStringLiteral("overviewMask")));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // At the default size the dialog is wide enough for every English label
+    // and value on one line beside each other: none is squeezed into a
+    // narrow column. Last: the window keeps the size.
+    void englishRowsStandOnOneLine_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("mouse") << Mouse << QStringLiteral("msOverviewPanel");
+        QTest::newRow("keyboard") << Keyboard << QStringLiteral("kbOverviewPanel");
+    }
+
+    void englishRowsStandOnOneLine()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, panel);
+        window.zoom(1.0f);
+        QVERIFY(select(model));
+        QVERIFY(openOverview());
+        QQuickItem* shownPanel = shown(panel);
+        QVERIFY(shownPanel);
+        const QStringList broken = wrapped(shownPanel, {QStringLiteral("overviewLabel"), QStringLiteral("overviewValue")});
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(" | "))));
+        close();
     }
 };
 

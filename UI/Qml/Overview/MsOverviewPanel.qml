@@ -6,8 +6,11 @@ import QtQuick 2.15
 Item {
     id: panel
     objectName: "msOverviewPanel"
-    // As tall as what it shows, for the scrolling overview.
+    // As tall as what it shows, for the scrolling overview; as wide as its
+    // columns need to show every row on one line, for the dialog to widen
+    // to where the window has room.
     implicitHeight: childrenRect.height
+    implicitWidth: parameter.x + parameter.naturalWidth + margin
 
     readonly property real s: Skin.scale
     readonly property var manager: overview_manager
@@ -78,6 +81,7 @@ Item {
     }
 
     OverviewSection {
+        id: parameter
         objectName: "overviewParameter"
         x: remap.x + panel.remapWidth + panel.gap
         cellWidth: Math.max(270 * panel.s, panel.width - x - panel.margin)
