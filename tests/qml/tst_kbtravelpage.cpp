@@ -25,6 +25,7 @@
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -234,26 +235,42 @@ private slots:
 
     // The Japanese notes of the narrow cards break between phrases: no
     // word is split to leave a fragment on a line of its own.
+    void japaneseNotesBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("gauge") << QStringLiteral("gaugeNote") << QStringLiteral("ください");
+        QTest::newRow("bottom dead zone") << QStringLiteral("deadZoneNote") << QStringLiteral("リセットストローク");
+    }
+
     void japaneseNotesBreakBetweenWords()
     {
+        QFETCH(QString, note);
+        QFETCH(QString, word);
         LanguageHandler::setTranslationsFolder(TestPaths::bin(QStringLiteral("translations")));
         openWindow(ThemeManager::LightTheme);
+        // At the default size, as a user sets it: the offscreen screen would
+        // shrink the window to fit.
+        harness.view()->setUserScale(1.0f);
+        harness.view()->setIsUserControlScale(true);
         LanguageManager* languages = harness.view()->languageManager();
         languages->setOptLanguageIndex(JapaneseRow);
-        const auto english = qScopeGuard([languages] { languages->setOptLanguageIndex(EnglishRow); });
+        // Back in English for the next test, also where this one stops early.
+        const auto english = qScopeGuard([languages = QPointer<LanguageManager>(languages)] {
+            if (languages)
+                languages->setOptLanguageIndex(EnglishRow);
+        });
         SimModel& keyboard = keyboardAtHand();
         keyboard.plugIn();
         QVERIFY(openTravelPage());
-        const QList<QPair<QString, QString>> notes = {{QStringLiteral("gaugeNote"), QStringLiteral("ください")},
-                                                      {QStringLiteral("deadZoneNote"), QStringLiteral("リセットストローク")}};
-        for (const auto& note : notes) {
-            QQuickItem* text = shown(note.first);
-            QVERIFY2(text, qPrintable(note.first));
-            const QStringList lines = linesOf(text);
-            QVERIFY2(lines.join(QString()).contains(note.second), qPrintable(lines.join('|')));
-            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(note.second); }),
-                     qPrintable(lines.join('|')));
-        }
+        QQuickItem* text = shown(note);
+        QVERIFY(text);
+        const QStringList lines = linesOf(text);
+        QCOMPARE(lines.size(), text->property("lineCount").toInt());
+        QVERIFY2(lines.join(QString()).contains(word), qPrintable(lines.join('|')));
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&word](const QString& line) { return line.contains(word); }),
+                 qPrintable(lines.join('|')));
+        languages->setOptLanguageIndex(EnglishRow);
         closeWindow(keyboard);
     }
 
