@@ -5972,7 +5972,8 @@ protocol</source>
     <message>
         <location line="+21"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation>キーを押す・離す動きに応じて、入力とリセットのストロークを動的に調整します</translation>
+        <translation>キーを押す・離す動きに応じて、
+入力とリセットのストロークを動的に調整します</translation>
     </message>
     <message>
         <location line="+37"/>

@@ -241,6 +241,7 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::newRow("gauge") << QStringLiteral("gaugeNote") << QStringLiteral("ください");
         QTest::newRow("bottom dead zone") << QStringLiteral("deadZoneNote") << QStringLiteral("リセットストローク");
+        QTest::newRow("rt mode") << QStringLiteral("rtModeNote") << QStringLiteral("ストローク");
     }
 
     void japaneseNotesBreakBetweenWords()

@@ -349,6 +349,7 @@ Column {
                         }
 
                         Text {
+                            objectName: "rtModeNote"
                             width: parent.width
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
