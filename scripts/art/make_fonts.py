@@ -147,7 +147,7 @@ def bolden_contour(points, half, outward):
         n1 = (outward * iy, -outward * ix)
         n2 = (outward * oy, -outward * ox)
         cosine = n1[0] * n2[0] + n1[1] * n2[1]
-        # A spike would shoot off: such points keep to the plain normal.
+        # At a hairpin turn the point would shoot off: it stays near its place.
         scale = half / (1 + cosine) if cosine > -0.9 else half / 2
         moved.append((x + (n1[0] + n2[0]) * scale, y + (n1[1] + n2[1]) * scale))
     return moved
