@@ -3242,7 +3242,8 @@ Switch</source>
     <message>
         <location line="+99"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation>図は実際と異なる場合があります。参考としてご覧ください</translation>
+        <translation>図は実際と異なる場合があります。
+参考としてご覧ください</translation>
     </message>
 </context>
 <context>
@@ -6032,7 +6033,8 @@ protocol</source>
     <message>
         <location line="+21"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation>キーを押す・離す動きに応じて、入力とリセットのストロークを動的に調整します</translation>
+        <translation>キーを押す・離す動きに応じて、
+入力とリセットのストロークを動的に調整します</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -6042,7 +6044,11 @@ protocol</source>
     <message>
         <location line="+10"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation>底付近でのリセットストロークを自動で制限し、安定性を高めて入力の途切れを防ぎます。</translation>
+        <translation>底付近での
+リセットストロークを
+自動で制限し、安定性を
+高めて入力の途切れを
+防ぎます。</translation>
     </message>
     <message>
         <location line="+67"/>
