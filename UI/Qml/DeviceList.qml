@@ -453,7 +453,9 @@ Item {
 
         visible: false
         anchors.centerIn: parent
-        width: 920 * home.s
+        // Wider where the panel needs it and the window has room.
+        width: Math.max(920 * home.s, Math.min(parent.width - 40 * home.s, overviewLoader.item
+                                                ? overviewLoader.item.implicitWidth : 0))
         height: Math.min(parent.height - 40 * home.s, 560 * home.s)
         radius: 16 * home.s
         color: Skin.current.color7
@@ -514,6 +516,7 @@ Item {
 
         // Only the panel the overview shows is made, and only while it shows.
         Loader {
+            id: overviewLoader
             anchors.fill: parent
             anchors.topMargin: overviewTitle.y + overviewTitle.height + 20 * home.s
             anchors.bottomMargin: 20 * home.s

@@ -115,9 +115,7 @@ void ReadDataHandler::tellWriteEnded()
 void ReadDataHandler::setRun(Run run, BaseDevice* device)
 {
     const std::lock_guard<std::mutex> locker(m_mutex);
-    m_run = run;
-    m_runDevice = device;
-    m_gapScan = GapScan();
+    m_queue.setRun(run, device);
 }
 
 // The handlers refer to this run's map and file name; the run's end takes

@@ -19,7 +19,6 @@ Q_DECLARE_METATYPE(BaseDevice::DeviceRequest)
 
 namespace {
 
-const QString TaskTypeKey = QStringLiteral("TaskType");
 const QString KeyListKey = QStringLiteral("Keylist");
 const QString LayerKey = QStringLiteral("LayerID");
 const QString MacroIdKey = QStringLiteral("MacroID");
@@ -44,7 +43,7 @@ constexpr int LocalWriteType = 1;
 
 int taskTypeOf(const QVariantMap& request)
 {
-    return request.value(TaskTypeKey).toInt();
+    return request.value(TaskType::Key).toInt();
 }
 
 bool isProfileWrite(int taskType)
@@ -171,7 +170,7 @@ bool ReadDataHandler::finishQueued(QDeadlineTimer deadline)
 {
     std::unique_lock<std::mutex> locker(m_mutex);
     return m_workChanged.wait_for(locker, std::chrono::milliseconds(deadline.remainingTime()),
-                                  [this] { return !m_inService && m_requestList.isEmpty(); });
+                                  [this] { return !m_inService && m_queue.isEmpty(); });
 }
 
 // Nobody reads an answer any more, so no read is served; what the user
@@ -200,8 +199,8 @@ void ReadDataHandler::abandonRuns(const QString& why)
     QList<Request> dropped;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        dropped = takeLocked([](const Request& request) {
-            return TaskType::Rules[taskTypeOf(request.map)].kind == TaskType::Kind::ProfileRun;
+        dropped = m_queue.take([](const Request& request) {
+            return TaskType::Rules[request.taskType()].kind == TaskType::Kind::ProfileRun;
         });
     }
     m_runner.stop(why);
@@ -213,7 +212,7 @@ void ReadDataHandler::dropReads(const QString& why)
     QList<Request> dropped;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        dropped = takeLocked([](const Request& request) { return request.effect.isRead(); });
+        dropped = m_queue.take([](const Request& request) { return request.effect.isRead(); });
     }
     reportDropped(dropped, why);
 }
@@ -228,9 +227,14 @@ bool ReadDataHandler::writingProfile() const
 // request in service tells.
 bool ReadDataHandler::writingProfileLocked() const
 {
-    return m_run == Run::Write || (m_inService && isProfileWrite(m_curTaskType))
-        || std::any_of(m_requestList.cbegin(), m_requestList.cend(),
-                       [](const Request& request) { return isProfileWrite(taskTypeOf(request.map)); });
+    return m_queue.run() == Run::Write || (m_inService && isProfileWrite(m_curTaskType)) || profileWriteQueuedLocked();
+}
+
+bool ReadDataHandler::profileWriteQueuedLocked() const
+{
+    const QList<Request>& queued = m_queue.requests();
+    return std::any_of(queued.cbegin(), queued.cend(),
+                       [](const Request& request) { return isProfileWrite(request.taskType()); });
 }
 
 // Resuming forgets the page reads that waited: the pages ask again for what
@@ -245,15 +249,14 @@ void ReadDataHandler::setStopTask(const bool& stop)
 void ReadDataHandler::dropPageReads()
 {
     const std::lock_guard<std::mutex> locker(m_mutex);
-    takeLocked([](const Request& request) {
-        return TaskType::Rules[taskTypeOf(request.map)].kind == TaskType::Kind::PageRead;
-    });
+    m_queue.take(
+        [](const Request& request) { return TaskType::Rules[request.taskType()].kind == TaskType::Kind::PageRead; });
 }
 
 bool ReadDataHandler::busy() const
 {
     const std::lock_guard<std::mutex> locker(m_mutex);
-    return m_inService || !m_requestList.isEmpty();
+    return m_inService || !m_queue.isEmpty();
 }
 
 void ReadDataHandler::pauseFor(int ms)
@@ -269,8 +272,8 @@ QList<int> ReadDataHandler::queuedTaskTypes() const
 {
     const std::lock_guard<std::mutex> locker(m_mutex);
     QList<int> types;
-    for (const Request& request : m_requestList)
-        types.append(taskTypeOf(request.map));
+    for (const Request& request : m_queue.requests())
+        types.append(request.taskType());
     return types;
 }
 
@@ -313,40 +316,13 @@ void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job
         return;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        Request request {{{TaskTypeKey, TaskType::DeviceRequest},
-                          {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(job)))}},
-                         device,
-                         effect,
-                         {}};
-        if (effect.isDeviceSwitch() || effect.afterSwitch())
-            dropAfterSwitchLocked(device);
-        if (!effect.isDeviceSwitch() || !replaceSwitchLocked(request))
-            m_requestList.append(std::move(request));
+        m_queue.append({{{TaskType::Key, TaskType::DeviceRequest},
+                         {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(job)))}},
+                        device,
+                        effect,
+                        {}});
     }
     m_workChanged.notify_all();
-}
-
-// What an earlier switch had the device read of the configuration it went
-// to is of none once it switched again, or reads it anew.
-void ReadDataHandler::dropAfterSwitchLocked(const BaseDevice* device)
-{
-    for (int at = m_requestList.size() - 1; at >= 0; --at) {
-        if (m_requestList.at(at).device == device && m_requestList.at(at).effect.afterSwitch())
-            eraseLocked(at);
-    }
-}
-
-// A device that reports switch after switch (a faulty one) keeps one switch
-// waiting, not one per report: the last one stands for all.
-bool ReadDataHandler::replaceSwitchLocked(const Request& request)
-{
-    const auto waiting = std::find_if(m_requestList.begin(), m_requestList.end(), [&request](const Request& queued) {
-        return queued.device == request.device && queued.effect.isDeviceSwitch();
-    });
-    if (waiting == m_requestList.end())
-        return false;
-    waiting->map = request.map;
-    return true;
 }
 
 namespace {
@@ -394,10 +370,10 @@ void ReadDataHandler::afterRuns(const QList<BaseDevice*>& devices, std::function
     BaseDevice::DeviceRequest fire([once] { once->fire(); });
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest}, {DeviceRequestKey, QVariant::fromValue(fire)}},
-                              taken.first(),
-                              RequestEffect::takeOver(),
-                              taken.mid(1)});
+        m_queue.append({{{TaskType::Key, TaskType::DeviceRequest}, {DeviceRequestKey, QVariant::fromValue(fire)}},
+                        taken.first(),
+                        RequestEffect::takeOver(),
+                        taken.mid(1)});
     }
     m_workChanged.notify_all();
 }
@@ -439,36 +415,17 @@ bool ReadDataHandler::inUseLocked(const BaseDevice* device) const
     return std::find(m_inUse.cbegin(), m_inUse.cend(), device) != m_inUse.cend();
 }
 
-QList<ReadDataHandler::Request> ReadDataHandler::takeLocked(const std::function<bool(const Request&)>& taken)
-{
-    QList<Request> out;
-    QList<Request> kept;
-    for (Request& request : m_requestList)
-        (taken(request) ? out : kept).append(std::move(request));
-    m_requestList.swap(kept);
-    if (!out.isEmpty())
-        m_gapScan = GapScan();
-    return out;
-}
-
-void ReadDataHandler::eraseLocked(int at)
-{
-    m_requestList.removeAt(at);
-    if (at < m_gapScan.from)
-        m_gapScan = GapScan();
-}
-
 QList<ReadDataHandler::Request> ReadDataHandler::takeForeignLocked()
 {
-    return takeLocked([this](const Request& request) {
-        const bool own = TaskType::Rules[taskTypeOf(request.map)].kind == TaskType::Kind::DeviceRead;
+    return m_queue.take([this](const Request& request) {
+        const bool own = TaskType::Rules[request.taskType()].kind == TaskType::Kind::DeviceRead;
         return own ? request.device.isNull() : request.device != m_device;
     });
 }
 
 QList<ReadDataHandler::Request> ReadDataHandler::takeOfDeviceLocked(const BaseDevice* device)
 {
-    return takeLocked([device](const Request& request) { return request.device == device; });
+    return m_queue.take([device](const Request& request) { return request.device == device; });
 }
 
 BaseDevice* ReadDataHandler::getDevice()
@@ -482,7 +439,7 @@ BaseDevice* ReadDataHandler::getDevice()
 void ReadDataHandler::reportDropped(const QList<Request>& requests, const QString& message)
 {
     for (const Request& request : requests) {
-        const int taskType = taskTypeOf(request.map);
+        const int taskType = request.taskType();
         qDebug() << "ReadDataHandler: request for another device dropped, task type" << taskType;
         const TaskType::Kind kind = TaskType::Rules[taskType].kind;
         if (taskType == TaskType::ReadDeviceData)
@@ -509,7 +466,7 @@ void ReadDataHandler::enqueue(int taskType, QVariantMap request)
 
 void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
 {
-    request.insert(TaskTypeKey, taskType);
+    request.insert(TaskType::Key, taskType);
     const TaskType::Rule& rule = TaskType::Rules[taskType];
     if (rule.marksNewest) {
         m_lastTaskType = taskType;
@@ -528,7 +485,7 @@ void ReadDataHandler::queueLocked(QVariantMap request)
         if (TaskType::Rules[taskType].kind == TaskType::Kind::Write)
             m_device->noteUserWrite();
     }
-    m_requestList.append({request, m_device, TaskEffects::of(taskType)});
+    m_queue.append({request, m_device, TaskEffects::of(taskType), {}});
 }
 
 bool ReadDataHandler::isNewestLocked(int taskType, int layerId) const
@@ -545,8 +502,9 @@ bool ReadDataHandler::isQueuedLocked(int taskType) const
 {
     if (m_inService && m_curTaskType == taskType)
         return true;
-    return std::any_of(m_requestList.cbegin(), m_requestList.cend(),
-                       [taskType](const Request& request) { return taskTypeOf(request.map) == taskType; });
+    const QList<Request>& queued = m_queue.requests();
+    return std::any_of(queued.cbegin(), queued.cend(),
+                       [taskType](const Request& request) { return request.taskType() == taskType; });
 }
 
 bool ReadDataHandler::stillNewest(int taskType, int layerId)
@@ -594,7 +552,7 @@ bool ReadDataHandler::waitForWork()
 {
     std::unique_lock<std::mutex> locker(m_mutex);
     for (;;) {
-        m_workChanged.wait(locker, [this] { return !m_isRunning || (!m_stopTask && !m_requestList.isEmpty()); });
+        m_workChanged.wait(locker, [this] { return !m_isRunning || (!m_stopTask && !m_queue.isEmpty()); });
         if (!m_isRunning || std::chrono::steady_clock::now() >= m_pausedUntil)
             return m_isRunning;
         m_workChanged.wait_until(locker, m_pausedUntil, [this] { return !m_isRunning; });
@@ -607,18 +565,16 @@ bool ReadDataHandler::waitForWork()
 bool ReadDataHandler::serveNext()
 {
     std::unique_lock<std::mutex> locker(m_mutex);
-    if (m_requestList.isEmpty())
+    if (m_queue.isEmpty())
         return false;
-    const Request request = m_requestList.takeFirst();
-    m_gapScan = GapScan();
-    return serve(locker, request);
+    return serve(locker, m_queue.take(0));
 }
 
 // Served between the records or parts of another, a request leaves that
 // one's state as it found it.
 bool ReadDataHandler::serve(std::unique_lock<std::mutex>& locker, const Request& request)
 {
-    const int taskType = taskTypeOf(request.map);
+    const int taskType = request.taskType();
     const int outerType = m_curTaskType;
     m_curTaskType = taskType;
     if (TaskType::Rules[taskType].servedOnlyIfNewest && !isNewestLocked(taskType, intOf(request.map, LayerKey))) {
@@ -684,7 +640,7 @@ void ReadDataHandler::serveBetweenRecords()
     int waiting = 0;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        waiting = m_requestList.size();
+        waiting = m_queue.requests().size();
     }
     serveBetween(std::chrono::steady_clock::time_point::max(), waiting);
 }
@@ -699,7 +655,7 @@ void ReadDataHandler::serveBetween(std::chrono::steady_clock::time_point until, 
         const int next = nextBetweenLocked();
         if (next < 0)
             break;
-        const Request request = m_requestList.takeAt(next);
+        const Request request = m_queue.take(next);
         if (serve(locker, request)) {
             noteServedBetween(request);
             QThread::msleep(DataEngineTiming::current().requestPauseMs);
@@ -708,62 +664,19 @@ void ReadDataHandler::serveBetween(std::chrono::steady_clock::time_point until, 
     m_servingBetween = false;
 }
 
-// The search goes on where the last one stopped: what it passed waits or
-// holds while the run lasts, and only requests added since are looked at,
-// so serving a long queue costs no rescan per request.
 int ReadDataHandler::nextBetweenLocked()
 {
-    if (!mayServeLocked())
-        return -1;
-    for (; m_gapScan.from < m_requestList.size(); ++m_gapScan.from) {
-        const Gap gap = inGapLocked(m_requestList.at(m_gapScan.from), m_gapScan.holding);
-        if (gap == Gap::Serve)
-            return m_gapScan.from;
-        m_gapScan.holding = m_gapScan.holding || gap == Gap::Hold;
-    }
-    return -1;
-}
-
-// Every rule of what a run lets in, in one place. A profile run is not
-// served inside another, and the firmware versions, which start with a wait
-// of their own, wait their turn. What the device did on its own is heard at
-// once. A close waits for the run on its device to end, and so does work
-// that takes the run's device over, holding back what was asked for the
-// device after it. A profile read holds back a switch of the configuration
-// (it holds the one it started on) and what was asked after it, lets
-// everything else in and reads again what was changed; a profile write lets
-// in only reads, and none asked after a change it holds back: such a read
-// would answer the value the change replaces.
-ReadDataHandler::Gap ReadDataHandler::inGapLocked(const Request& request, bool holding) const
-{
-    const int taskType = taskTypeOf(request.map);
-    if (TaskType::Rules[taskType].kind == TaskType::Kind::ProfileRun || taskType == TaskType::FwVersion)
-        return Gap::Wait;
-    const RequestEffect& effect = request.effect;
-    if (m_run != Run::None && effect.kind() == RequestEffect::Kind::TakeOver && takesRunDeviceLocked(request))
-        return Gap::Hold;
-    if (m_run == Run::None || request.device != m_runDevice || effect.byDevice())
-        return Gap::Serve;
-    if (effect.kind() == RequestEffect::Kind::Close)
-        return Gap::Hold;
-    if (m_run == Run::Read)
-        return effect.kind() == RequestEffect::Kind::Switch || holding ? Gap::Hold : Gap::Serve;
-    return effect.isRead() && !holding ? Gap::Serve : Gap::Hold;
-}
-
-bool ReadDataHandler::takesRunDeviceLocked(const Request& request) const
-{
-    return request.device == m_runDevice || request.alsoTakes.contains(m_runDevice);
+    return mayServeLocked() ? m_queue.nextInGap() : -1;
 }
 
 // On the worker, which alone sets the run.
 void ReadDataHandler::noteServedBetween(const Request& request)
 {
-    if (request.device != m_runDevice)
+    if (request.device != m_queue.runDevice())
         return;
-    if (m_run == Run::Read && request.effect.touchesAny())
+    if (m_queue.run() == Run::Read && request.effect.touchesAny())
         m_runner.readAgain(request.effect);
-    else if (m_run == Run::Write && request.effect.byDevice())
+    else if (m_queue.run() == Run::Write && request.effect.byDevice())
         m_runner.stop(switchedDuringWrite());
 }
 
@@ -951,9 +864,7 @@ void ReadDataHandler::enqueueProfileWrite(int taskType, const QVariantMap& devic
     bool writing = false;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        writing = (m_inService && m_run == Run::Write)
-            || std::any_of(m_requestList.cbegin(), m_requestList.cend(),
-                           [](const Request& request) { return isProfileWrite(taskTypeOf(request.map)); });
+        writing = (m_inService && m_queue.run() == Run::Write) || profileWriteQueuedLocked();
         if (!writing)
             appendLocked(taskType, {{DeviceDataKey, deviceData}});
     }
@@ -1047,9 +958,10 @@ void ReadDataHandler::getDeviceData(QString fileName)
         return;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        m_requestList.append({{{TaskTypeKey, TaskType::ReadDeviceData}, {FileNameKey, fileName}},
-                              m_device,
-                              TaskEffects::of(TaskType::ReadDeviceData)});
+        m_queue.append({{{TaskType::Key, TaskType::ReadDeviceData}, {FileNameKey, fileName}},
+                        m_device,
+                        TaskEffects::of(TaskType::ReadDeviceData),
+                        {}});
     }
     m_workChanged.notify_all();
 }
@@ -1059,9 +971,10 @@ void ReadDataHandler::setReadOverviewInfo(BaseDevice* device, const OverviewRead
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
         // Made for the overview's device, it never runs on another one.
-        m_requestList.append({{{TaskTypeKey, TaskType::OverviewInfo}, {PlanKey, QVariant::fromValue(plan)}},
-                              device,
-                              TaskEffects::of(TaskType::OverviewInfo)});
+        m_queue.append({{{TaskType::Key, TaskType::OverviewInfo}, {PlanKey, QVariant::fromValue(plan)}},
+                        device,
+                        TaskEffects::of(TaskType::OverviewInfo),
+                        {}});
     }
     m_workChanged.notify_all();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "OverviewReads.h"
+#include "RequestQueue.h"
 #include "TaskInitializer.h"
 #include "TaskType.h"
 #include "transport/ThreadHandOff.h"
 
 #include <QDeadlineTimer>
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QThread>
 #include <QVariant>
@@ -270,19 +270,9 @@ private:
     using Handler = void (*)(ReadDataHandler& engine, const QVariantMap& request);
     static const Handler Handlers[TaskType::Count];
 
-    // A queued request and the device it was made for (null: none); it
-    // never runs on another device.
-    struct Request
-    {
-        QVariantMap map;
-        QPointer<BaseDevice> device;
-        RequestEffect effect;
-        // Work that takes devices over: those it takes besides device.
-        QList<QPointer<BaseDevice>> alsoTakes;
-    };
+    using Request = RequestQueue::Request;
     using ErrorSignal = void (ReadDataHandler::*)(QString);
-    // The whole-profile run in service, if any, and its device.
-    enum class Run { None, Read, Write };
+    using Run = RequestQueue::Run;
 
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
@@ -292,15 +282,6 @@ private:
     void appendLocked(int taskType, QVariantMap request);
     // Stamps request with the device's count of user writes and queues it.
     void queueLocked(QVariantMap request);
-    // Takes out, in order, the requests taken answers for.
-    QList<Request> takeLocked(const std::function<bool(const Request&)>& taken);
-    // Takes the request at out of the queue.
-    void eraseLocked(int at);
-    // Drops the waiting reads device asked after its own switches.
-    void dropAfterSwitchLocked(const BaseDevice* device);
-    // A switch the device reported takes the place of its switch that
-    // waits; false when none waits.
-    bool replaceSwitchLocked(const Request& request);
     // Takes out the page requests made for another device than the current
     // one, and the requests of every device that is gone.
     QList<Request> takeForeignLocked();
@@ -338,22 +319,16 @@ private:
     // The index of a waiting request that may be served between two parts
     // or records; -1 when none.
     int nextBetweenLocked();
-    // Whether request takes the device of the run in service.
-    bool takesRunDeviceLocked(const Request& request) const;
     // Whether a profile run for device is refused, as work that takes it
     // over holds it; told on reportError.
     bool refusedWhileTakenOver(BaseDevice* device, ErrorSignal reportError, bool write);
-    // Whether request is served in the gap of the run in service, waits its
-    // turn, or waits and holds back what was asked for its device after it
-    // (holding: an earlier one does).
-    enum class Gap { Serve, Wait, Hold };
-    Gap inGapLocked(const Request& request, bool holding) const;
     // A request served between two parts of a profile read marks the parts
     // it changed, to be read again; a switch the device made during a
     // profile write stops it.
     void noteServedBetween(const Request& request);
     bool mayServeLocked() const;
     bool writingProfileLocked() const;
+    bool profileWriteQueuedLocked() const;
     // Waits until what is queued is served; false when deadline came first.
     bool finishQueued(QDeadlineTimer deadline);
     // The device the requests in service use (those served in between
@@ -486,16 +461,8 @@ private:
     // Why a profile read stopped when the device left its configuration.
     static QString switchedDuringRead();
 
-    QList<Request> m_requestList;
-    // Where nextBetweenLocked goes on: the requests before from wait or hold
-    // (holding: one of them holds). Reset whenever the run changes or a
-    // request before it is taken out.
-    struct GapScan
-    {
-        int from = 0;
-        bool holding = false;
-    };
-    GapScan m_gapScan;
+    // The requests that wait, and the run whose gap they may go in.
+    RequestQueue m_queue;
     std::atomic<bool> m_isRunning {true};
     std::atomic<bool> m_stopTask {false};
     // Until when the worker holds back (pauseFor).
@@ -516,8 +483,6 @@ private:
     std::vector<BaseDevice*> m_releasing;
     // The worker serves requests between the records or parts of another.
     bool m_servingBetween = false;
-    Run m_run = Run::None;
-    BaseDevice* m_runDevice = nullptr;
     // The profile write in progress, or the last one.
     WriteProgress m_lastWrite;
     // The end's deadline, once finishBy set it; the destructor keeps to it.

@@ -10,6 +10,9 @@
 // carries under "TaskType", and how each is queued and served.
 namespace TaskType {
 
+// The key a request map carries its task type under.
+inline const QString Key = QStringLiteral("TaskType");
+
 enum : int {
     KeyInfoList = 0,
     TriggerInfoList = 1,

@@ -42,6 +42,17 @@ constexpr RollerRow Rollers[] = {
     QT_TRANSLATE_NOOP("KBRemapManager", "🏠"),
 };
 
+// The press list's mouse buttons, which kb_common.json names and the page
+// shows through the translation. Marked for the translation files only.
+[[maybe_unused]] const char* const ButtonNames[] = {
+    QT_TRANSLATE_NOOP("KBRemapManager", "Left Click"),   QT_TRANSLATE_NOOP("KBRemapManager", "Right Click"),
+    QT_TRANSLATE_NOOP("KBRemapManager", "Middle Click"), QT_TRANSLATE_NOOP("KBRemapManager", "Forward Button"),
+    QT_TRANSLATE_NOOP("KBRemapManager", "Back Button"),
+};
+
+// Shown in English, translated where the page shows it, as the lists are.
+const char* const DoubleClick = QT_TRANSLATE_NOOP("KBRemapManager", "Double Click");
+
 int rollerNamed(const QString& keyName)
 {
     for (int i = 0; i < KBRemapManager::ClickRoller; ++i) {
@@ -61,10 +72,10 @@ struct Scroll
 };
 
 constexpr Scroll Scrolls[] = {
-    {2, 3, 0, "Scroll Up"},
-    {3, Minus3, 0, "Scroll Down"},
-    {4, 0, Minus3, "Scroll Left"},
-    {5, 0, 3, "Scroll Right"},
+    {2, 3, 0, QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Up")},
+    {3, Minus3, 0, QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Down")},
+    {4, 0, Minus3, QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Left")},
+    {5, 0, 3, QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Right")},
 };
 
 const Scroll* scrollAt(int index)
@@ -94,7 +105,8 @@ struct Zoom
     const char* text;
 };
 
-constexpr Zoom Zooms[] = {{0x57, 3, "Zoom In"}, {0x2D, Minus3, "Zoom out"}};
+constexpr Zoom Zooms[] = {{0x57, 3, QT_TRANSLATE_NOOP("KBRemapManager", "Zoom In")},
+                          {0x2D, Minus3, QT_TRANSLATE_NOOP("KBRemapManager", "Zoom out")}};
 
 const Zoom* zoomWhere(bool (*matches)(const Zoom&, int), int value)
 {
@@ -212,7 +224,7 @@ void KBRemapManager::showRollerRecord(const QVariantMap& record)
         qDebug() << "skeyType" << info.value(QStringLiteral("SKeyType")).toInt() << "ClickCount"
                  << info.value(QStringLiteral("ClickCount")).toInt();
         if (press && info.value(QStringLiteral("SKeyType")).toInt() == 1)
-            setRollerText(position, QStringLiteral("Double Click"));
+            setRollerText(position, QString::fromLatin1(DoubleClick));
         return;
     case KeyTypes::Function:
         if (!press)
@@ -327,7 +339,7 @@ std::optional<QString> KBRemapManager::knobText(int index, int rollerType, int k
         return scroll ? std::optional<QString>(QString::fromLatin1(scroll->text)) : std::nullopt;
     }
     case KeyTypes::ClickPattern:
-        return press ? std::optional<QString>(QStringLiteral("Double Click")) : std::nullopt;
+        return press ? std::optional<QString>(QString::fromLatin1(DoubleClick)) : std::nullopt;
     case KeyTypes::Zoom: {
         const Zoom* zoom = press ? nullptr : zoomOfCode(code);
         return zoom ? std::optional<QString>(QString::fromLatin1(zoom->text)) : std::nullopt;

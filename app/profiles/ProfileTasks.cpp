@@ -73,7 +73,7 @@ bool failed(const QVariantMap& result)
 
 int writeTypeOf(const QVariantMap& request)
 {
-    return request.value(QStringLiteral("TaskType")).toInt() == TaskType::WriteLocalConfig ? 1 : 0;
+    return request.value(TaskType::Key).toInt() == TaskType::WriteLocalConfig ? 1 : 0;
 }
 
 QVariantMap supportOf(BaseDevice& device)

@@ -3,6 +3,7 @@
 #include "LanguageHandler.h"
 #include "ResourceFont.h"
 
+#include <QFont>
 #include <QQmlEngine>
 #include <QQuickView>
 
@@ -16,33 +17,47 @@ struct OfferedLanguage
     // in them fall back on; none where the desktop's faces serve. Large, so
     // registered only once such a text is about to show.
     const char* face;
+    // Its bold, its own family as each of the program's faces is, which
+    // texts in the program's bold face fall back on first.
+    const char* boldFace;
 };
+
+// Pages draw bold texts in this face (FontManager.qml's oppoSansB).
+const QString kProgramBoldFace = QStringLiteral(":/Font/Inter-Bold.otf");
 
 // Pages compare the display names "中文(简体)" and "日本語" with optLanguageName.
 constexpr OfferedLanguage kLanguages[] = {
-    {"中文(简体)", "zh_CN", nullptr},
-    {"English(United States)", "en_US", nullptr},
-    {"中文(繁体)", "zh_TW", nullptr},
-    {"日本語", "ja_JP", nullptr},
-    {"한국어", "ko_KR", ":/Font/TavixHangul-Regular.ttf"},
+    {"中文(简体)", "zh_CN", nullptr, nullptr},
+    {"English(United States)", "en_US", nullptr, nullptr},
+    {"中文(繁体)", "zh_TW", nullptr, nullptr},
+    {"日本語", "ja_JP", nullptr, nullptr},
+    {"한국어", "ko_KR", ":/Font/TavixHangul-Regular.ttf", ":/Font/TavixHangul-Bold.ttf"},
 };
 
+// The bold is registered and named a substitute of the program's bold face
+// before the regular face: registering a face empties the font caches, so
+// no text keeps a bold face found before the substitute was named.
 void registerFace(const OfferedLanguage& language)
 {
+    if (language.boldFace) {
+        const QString bold = ResourceFont::family(QString::fromLatin1(language.boldFace));
+        if (!bold.isEmpty())
+            QFont::insertSubstitution(ResourceFont::family(kProgramBoldFace), bold);
+    }
     if (language.face)
         ResourceFont::family(QString::fromLatin1(language.face));
 }
 
+} // namespace
+
 // Before a text in the language shows: its translation is about to load.
-void registerFaceOf(const QString& code)
+void LanguageManager::registerFacesOf(const QString& code)
 {
     for (const OfferedLanguage& language : kLanguages) {
         if (code == QLatin1String(language.code))
             registerFace(language);
     }
 }
-
-} // namespace
 
 LanguageManager::LanguageManager(QQuickView* view, ConfigEngine* config, QObject* parent)
     : QObject(parent)
@@ -82,7 +97,7 @@ void LanguageManager::setOptLanguageIndex(int index)
         return;
     checkRows([index](int row, const QString&) { return row == index; });
     const QString code = m_langModel->rows().at(index).locale.name();
-    registerFaceOf(code);
+    registerFacesOf(code);
     m_handler->setLanguage(code);
     emit optLanguageNameChanged();
 }
@@ -115,7 +130,7 @@ void LanguageManager::loadLanguage()
     QString code = m_handler->language();
     if (code.isEmpty())
         code = QLocale(QLocale::system().language()).name();
-    registerFaceOf(code);
+    registerFacesOf(code);
     m_handler->setLanguage(code);
     reloadModel();
 }

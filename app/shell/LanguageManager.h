@@ -35,6 +35,9 @@ public:
     // The checked row's display name, or empty when none is checked.
     Q_INVOKABLE QString optLanguageName() const;
 
+    // Registers the packaged faces the language's texts fall back on.
+    static void registerFacesOf(const QString& code);
+
     void loadLanguage();
     void reloadModel();
     void exitService() { }

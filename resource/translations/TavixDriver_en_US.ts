@@ -484,7 +484,7 @@
         <translation>User Config</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Succeed to write the profile of device</source>
         <translation>Succeed to write the profile of device</translation>
     </message>
@@ -496,20 +496,21 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+128"/>
-        <location line="+119"/>
+        <location line="+129"/>
+        <location line="+26"/>
+        <location line="+112"/>
         <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-261"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>Failed to set the default configuration</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>Number of custom configurations reached the limit</translation>
@@ -1346,7 +1347,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+236"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>Important reminder: The receiver firmware needs to be upgraded first!</translation>
     </message>
@@ -2001,7 +2002,67 @@
         <translation>Home page</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+6"/>
+        <source>Left Click</source>
+        <translation>Left Click</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Click</source>
+        <translation>Right Click</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle Click</source>
+        <translation>Middle Click</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Forward Button</source>
+        <translation>Forward Button</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back Button</source>
+        <translation>Back Button</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Double Click</source>
+        <translation>Double Click</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Scroll Up</source>
+        <translation>Scroll Up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Down</source>
+        <translation>Scroll Down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Left</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Right</source>
+        <translation>Scroll Right</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Failed to get Rollerkey information</source>
         <translation>Failed to get Rollerkey information</translation>
     </message>
@@ -2056,7 +2117,7 @@
         <translation>Mac Fn</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+24"/>
         <source>Rotate Left/</source>
         <translation>Rotate Left/</translation>
     </message>

@@ -484,7 +484,7 @@
         <translation>ユーザープロファイル</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Succeed to write the profile of device</source>
         <translation>プロファイルをデバイスに書き込みました</translation>
     </message>
@@ -496,20 +496,21 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+128"/>
-        <location line="+119"/>
+        <location line="+129"/>
+        <location line="+26"/>
+        <location line="+112"/>
         <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-261"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>デフォルトのプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>カスタムプロファイルの数が上限に達しました</translation>
@@ -1345,7 +1346,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+236"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>重要：先にレシーバーのファームウェアをアップデートしてください！</translation>
     </message>
@@ -2000,7 +2001,67 @@
         <translation>ホームページ</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+6"/>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Forward Button</source>
+        <translation>進むボタン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back Button</source>
+        <translation>戻るボタン</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Double Click</source>
+        <translation>ダブルクリック</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Scroll Up</source>
+        <translation>上スクロール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Down</source>
+        <translation>下スクロール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Left</source>
+        <translation>左スクロール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Right</source>
+        <translation>右スクロール</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Failed to get Rollerkey information</source>
         <translation>ノブキーの情報を取得できませんでした</translation>
     </message>
@@ -2055,7 +2116,7 @@
         <translation>Mac Fn</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+24"/>
         <source>Rotate Left/</source>
         <translation>左回転/</translation>
     </message>
@@ -3181,7 +3242,8 @@ Switch</source>
     <message>
         <location line="+99"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation>図は実際と異なる場合があります。参考としてご覧ください</translation>
+        <translation>図は実際と異なる場合があります。
+参考としてご覧ください</translation>
     </message>
 </context>
 <context>
@@ -5971,7 +6033,8 @@ protocol</source>
     <message>
         <location line="+21"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation>キーを押す・離す動きに応じて、入力とリセットのストロークを動的に調整します</translation>
+        <translation>キーを押す・離す動きに応じて、
+入力とリセットのストロークを動的に調整します</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -5981,7 +6044,11 @@ protocol</source>
     <message>
         <location line="+10"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation>底付近でのリセットストロークを自動で制限し、安定性を高めて入力の途切れを防ぎます。</translation>
+        <translation>底付近での
+リセットストロークを
+自動で制限し、安定性を
+高めて入力の途切れを
+防ぎます。</translation>
     </message>
     <message>
         <location line="+67"/>

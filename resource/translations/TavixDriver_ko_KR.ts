@@ -484,7 +484,7 @@
         <translation>사용자 프로필</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Succeed to write the profile of device</source>
         <translation>프로필을 장치에 기록했습니다</translation>
     </message>
@@ -496,20 +496,21 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+128"/>
-        <location line="+119"/>
+        <location line="+129"/>
+        <location line="+26"/>
+        <location line="+112"/>
         <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>현재 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-261"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>기본 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>사용자 지정 프로필 수가 한도에 도달했습니다</translation>
@@ -1345,7 +1346,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+236"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>중요: 리시버 펌웨어를 먼저 업그레이드해야 합니다!</translation>
     </message>
@@ -2000,7 +2001,67 @@
         <translation>홈페이지</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+6"/>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle Click</source>
+        <translation>가운데 클릭</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Forward Button</source>
+        <translation>앞으로 버튼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back Button</source>
+        <translation>뒤로 버튼</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Double Click</source>
+        <translation>더블 클릭</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Scroll Up</source>
+        <translation>위로 스크롤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Down</source>
+        <translation>아래로 스크롤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Left</source>
+        <translation>왼쪽으로 스크롤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Right</source>
+        <translation>오른쪽으로 스크롤</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Failed to get Rollerkey information</source>
         <translation>노브 키 정보를 가져오지 못했습니다</translation>
     </message>
@@ -2055,7 +2116,7 @@
         <translation>Mac Fn</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+24"/>
         <source>Rotate Left/</source>
         <translation>왼쪽 회전/</translation>
     </message>

@@ -484,7 +484,7 @@
         <translation>使用者設定檔</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Succeed to write the profile of device</source>
         <translation>已將設定檔寫入裝置</translation>
     </message>
@@ -496,20 +496,21 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+128"/>
-        <location line="+119"/>
+        <location line="+129"/>
+        <location line="+26"/>
+        <location line="+112"/>
         <location line="+95"/>
         <source>Failed to set the current configuration</source>
         <translation>設定目前設定檔失敗</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-261"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>設定預設設定檔失敗</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自訂設定檔數量已達上限</translation>
@@ -1345,7 +1346,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+233"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+236"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation>重要提醒：請先升級接收器韌體！</translation>
     </message>
@@ -2000,7 +2001,67 @@
         <translation>首頁</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+6"/>
+        <source>Left Click</source>
+        <translation>左鍵單擊</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Click</source>
+        <translation>右鍵單擊</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle Click</source>
+        <translation>中鍵單擊</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Forward Button</source>
+        <translation>前進鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back Button</source>
+        <translation>返回鍵</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Double Click</source>
+        <translation>按兩下</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Scroll Up</source>
+        <translation>向上滾動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Down</source>
+        <translation>向下滾動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Left</source>
+        <translation>向左滾動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Right</source>
+        <translation>向右滾動</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Failed to get Rollerkey information</source>
         <translation>取得旋鈕按鍵資訊失敗</translation>
     </message>
@@ -2055,7 +2116,7 @@
         <translation>Mac Fn 層</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+24"/>
         <source>Rotate Left/</source>
         <translation>向左旋轉/</translation>
     </message>

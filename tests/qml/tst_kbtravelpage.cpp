@@ -10,6 +10,7 @@
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
@@ -19,13 +20,19 @@
 #include "keyremap/KBServiceManager.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "protocol/CommandId.h"
+#include "shell/LanguageHandler.h"
+#include "shell/LanguageManager.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -34,6 +41,9 @@ namespace {
 // Listing, opening and making a page, which a checking build does slower.
 constexpr int ScanTimeoutMs = 5000 * kCheckingBuildSlowdown;
 constexpr int TravelModule = 5;
+// Rows of the Language page.
+constexpr int EnglishRow = 1;
+constexpr int JapaneseRow = 3;
 const QString Model = QStringLiteral("Morvi HE87");
 // The first profile's trigger table: one 8-byte record per key slot.
 constexpr quint32 TriggerTable = 0x10002100;
@@ -196,12 +206,73 @@ class TestKBTravelPage : public QObject
         return opened && service && keysMade(*service) ? page : nullptr;
     }
 
+    // The text's lines as its item lays them out, each a line of its own.
+    static QStringList linesOf(const QQuickItem* text)
+    {
+        QString shown = text->property("text").toString();
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(shown, text->property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(text->width());
+            lines << shown.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines;
+    }
+
 private slots:
     void cleanup()
     {
         if (m_keyboard)
             m_keyboard->device->unplug();
         m_keyboard.reset();
+    }
+
+    // The Japanese notes of the narrow cards break between phrases: no
+    // word is split to leave a fragment on a line of its own.
+    void japaneseNotesBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("gauge") << QStringLiteral("gaugeNote") << QStringLiteral("ください");
+        QTest::newRow("bottom dead zone") << QStringLiteral("deadZoneNote") << QStringLiteral("リセットストローク");
+        QTest::newRow("rt mode") << QStringLiteral("rtModeNote") << QStringLiteral("ストローク");
+    }
+
+    void japaneseNotesBreakBetweenWords()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, word);
+        LanguageHandler::setTranslationsFolder(TestPaths::bin(QStringLiteral("translations")));
+        openWindow(ThemeManager::LightTheme);
+        // At the default size, as a user sets it: the offscreen screen would
+        // shrink the window to fit.
+        harness.view()->setUserScale(1.0f);
+        harness.view()->setIsUserControlScale(true);
+        LanguageManager* languages = harness.view()->languageManager();
+        languages->setOptLanguageIndex(JapaneseRow);
+        // Back in English for the next test, also where this one stops early.
+        const auto english = qScopeGuard([languages = QPointer<LanguageManager>(languages)] {
+            if (languages)
+                languages->setOptLanguageIndex(EnglishRow);
+        });
+        SimModel& keyboard = keyboardAtHand();
+        keyboard.plugIn();
+        QVERIFY(openTravelPage());
+        QQuickItem* text = shown(note);
+        QVERIFY(text);
+        const QStringList lines = linesOf(text);
+        QCOMPARE(lines.size(), text->property("lineCount").toInt());
+        QVERIFY2(lines.join(QString()).contains(word), qPrintable(lines.join('|')));
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&word](const QString& line) { return line.contains(word); }),
+                 qPrintable(lines.join('|')));
+        languages->setOptLanguageIndex(EnglishRow);
+        closeWindow(keyboard);
     }
 
     void pageShowsAndWritesTheKeys_data()

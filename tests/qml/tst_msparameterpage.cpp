@@ -124,6 +124,47 @@ private slots:
         window.view()->themeManager()->setCurrentTheme(ThemeManager::LightTheme);
         checkNoWarnings(log);
     }
+
+    // This mouse has no glass tracking: its panel is drawn as a card like
+    // the others, with its switch disabled, and a click on it writes
+    // nothing.
+    void glassTrackingAbsentShowsDisabled_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << ThemeManager::LightTheme;
+        QTest::newRow("dark") << ThemeManager::DarkTheme;
+    }
+
+    void glassTrackingAbsentShowsDisabled()
+    {
+        QFETCH(QString, theme);
+        LogCapture log;
+        window.view()->themeManager()->setCurrentTheme(theme);
+        QVERIFY(window.openPage(ParameterModule));
+        // The support map is read with the heights.
+        QTRY_VERIFY_WITH_TIMEOUT(!manager()->silentHeightList().isEmpty(), OpenTimeoutMs);
+        QVERIFY(!manager()->supGlassOver());
+        QQuickItem* panel = shown("glassTrackingPanel");
+        QQuickItem* toggle = shown("glassOverSwitch");
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(window.settle());
+
+        // Above the title, where only the card is drawn.
+        DevicePageWindow::bringIntoView(panel);
+        const QPoint spot = panel->mapToScene(QPointF(panel->width() / 2, 4)).toPoint();
+        const QString card = shown("motionSyncPanel")->property("color").value<QColor>().name();
+        QTRY_COMPARE(window.picture().pixelColor(spot).name(), card);
+        QVERIFY(!toggle->isEnabled());
+
+        const int held = manager()->glassOver();
+        const QHash<quint32, char> cells = window.mouse().firmware.memoryCells();
+        window.click(toggle);
+        QVERIFY(window.settle());
+        QCOMPARE(manager()->glassOver(), held);
+        QCOMPARE(window.mouse().firmware.memoryCells(), cells);
+        window.view()->themeManager()->setCurrentTheme(ThemeManager::LightTheme);
+        checkNoWarnings(log);
+    }
 };
 
 TAVIX_TEST_MAIN(tst_MsParameterPage)

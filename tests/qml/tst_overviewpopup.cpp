@@ -61,6 +61,22 @@ bool allShown(const OverviewModel* model)
         && std::all_of(rows.cbegin(), rows.cend(), [](const QStringList& row) { return !row.at(1).isEmpty(); });
 }
 
+// The shown texts under item named so that wrap: more lines than their own
+// line breaks make.
+QStringList wrapped(const QQuickItem* item, const QStringList& names)
+{
+    QStringList found;
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        const QString text = child->property("text").toString();
+        if (names.contains(child->objectName()) && child->property("lineCount").toInt() > text.count('\n') + 1)
+            found << text;
+        found << wrapped(child, names);
+    }
+    return found;
+}
+
 } // namespace
 
 // The home page's overview popup in the main window, over a simulated mouse
@@ -419,6 +435,31 @@ private slots:
         QVERIFY(!failure->isVisible());
         QVERIFY(!visible(QStringLiteral("overviewMask")));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // At the default size the dialog is wide enough for every English label
+    // and value on one line beside each other: none is squeezed into a
+    // narrow column. Last: the window keeps the size.
+    void englishRowsStandOnOneLine_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("mouse") << Mouse << QStringLiteral("msOverviewPanel");
+        QTest::newRow("keyboard") << Keyboard << QStringLiteral("kbOverviewPanel");
+    }
+
+    void englishRowsStandOnOneLine()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, panel);
+        window.zoom(1.0f);
+        QVERIFY(select(model));
+        QVERIFY(openOverview());
+        QQuickItem* shownPanel = shown(panel);
+        QVERIFY(shownPanel);
+        const QStringList broken = wrapped(shownPanel, {QStringLiteral("overviewLabel"), QStringLiteral("overviewValue")});
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(" | "))));
+        close();
     }
 };
 

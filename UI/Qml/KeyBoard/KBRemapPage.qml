@@ -38,6 +38,8 @@ Item {
     // The knob position whose choices are open, 0 for none.
     property int checkedRoller: 0
     readonly property real knobGap: 12 * s
+    // The lowest place in the keyboard's card a knob's list may reach.
+    readonly property real knobReach: keyboardCard.height - 16 * s
     readonly property bool turnKnob: manager !== null && manager.hasTurnKnob
     readonly property bool rollKnob: manager !== null && manager.hasRollKnob
 
@@ -190,6 +192,7 @@ Item {
                 y: (page.manager ? page.manager.lRy : 0) * page.s
                 manager: page.manager
                 rollers: page.manager && page.manager.isSupportClickKnob ? [1, 2, 5] : [1, 2]
+                reach: page.knobReach - knobs.y - y
                 checkedRoller: page.checkedRoller
                 onRollerChecked: page.checkedRoller = roller
             }
@@ -202,6 +205,7 @@ Item {
                             page.turnKnob ? turnPanel.y + turnPanel.height + page.knobGap : 0)
                 manager: page.manager
                 rollers: [3, 4]
+                reach: page.knobReach - knobs.y - y
                 checkedRoller: page.checkedRoller
                 onRollerChecked: page.checkedRoller = roller
             }

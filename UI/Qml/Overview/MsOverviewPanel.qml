@@ -6,27 +6,36 @@ import QtQuick 2.15
 Item {
     id: panel
     objectName: "msOverviewPanel"
-    // As tall as what it shows, for the scrolling overview.
+    // As tall as what it shows, for the scrolling overview; as wide as its
+    // columns need to show every row on one line, for the dialog to widen
+    // to where the window has room.
     implicitHeight: childrenRect.height
+    implicitWidth: parameter.x + parameter.naturalWidth + margin
 
     readonly property real s: Skin.scale
     readonly property var manager: overview_manager
     // Rows sit closer while a tab bar above takes room.
     property bool compact: false
     readonly property real rowSpacing: (compact ? 5 : 10) * s
-    // The basics hold the longest values (a configuration's name), the
-    // parameters the longest labels.
-    readonly property real basicWidth: 350 * s
+    // Columns as wide as what they show, the basics (a configuration's name
+    // can be long) up to a limit; the parameters, with the longest labels
+    // and values, take the rest of the panel.
+    readonly property real margin: 30 * s
+    readonly property real gap: 20 * s
+    readonly property real basicWidth: Math.min(350 * s, Math.max(240 * s, basic.naturalWidth, dpi.naturalWidth,
+                                                                  software.naturalWidth))
+    readonly property real remapWidth: Math.min(210 * s, Math.max(150 * s, remap.naturalWidth))
 
     OverviewBusy {
         manager: panel.manager
     }
 
     Column {
-        x: 30 * panel.s
+        x: panel.margin
         spacing: 24 * panel.s
 
         OverviewSection {
+            id: basic
             objectName: "overviewBasic"
             title: qsTr("Basic")
             cellWidth: panel.basicWidth
@@ -35,6 +44,7 @@ Item {
         }
 
         OverviewSection {
+            id: dpi
             title: qsTr("DPI")
             cellWidth: panel.basicWidth
             model: panel.manager ? panel.manager.dpiModel : null
@@ -42,6 +52,7 @@ Item {
         }
 
         OverviewSection {
+            id: software
             title: qsTr("Software settings")
             cellWidth: panel.basicWidth
             model: panel.manager ? panel.manager.softwareSettingsModel : null
@@ -51,16 +62,17 @@ Item {
 
     OverviewSection {
         y: 292 * panel.s
-        x: 30 * panel.s
+        x: panel.margin
         title: qsTr("OLED settings")
         model: panel.manager ? panel.manager.oledSettingsModel : null
         rowSpacing: panel.rowSpacing
     }
 
     OverviewSection {
+        id: remap
         objectName: "overviewRemap"
-        x: 400 * panel.s
-        cellWidth: 210 * panel.s
+        x: panel.margin + panel.basicWidth + panel.gap
+        cellWidth: panel.remapWidth
         title: qsTr("Remap")
         model: panel.manager ? panel.manager.remapModel : null
         cellHeight: 16 * panel.s
@@ -69,8 +81,10 @@ Item {
     }
 
     OverviewSection {
-        x: 620 * panel.s
-        cellWidth: 270 * panel.s
+        id: parameter
+        objectName: "overviewParameter"
+        x: remap.x + panel.remapWidth + panel.gap
+        cellWidth: Math.max(270 * panel.s, panel.width - x - panel.margin)
         title: qsTr("Parameter")
         model: panel.manager ? panel.manager.parameterModel : null
         valueWrap: Text.WordWrap

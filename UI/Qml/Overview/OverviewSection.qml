@@ -14,10 +14,16 @@ Column {
     property real cellWidth: 240 * s
     property real cellHeight: 0
     // As wide as the widest label, so that a label breaks only where it
-    // must, but no wider than the limit; the value takes the rest.
-    property real labelWidth: Math.min(Math.max(100 * s, widestLabel), maxLabelWidth)
+    // must; past the limit only as far as the widest value leaves room.
+    // The value takes the rest.
+    property real labelWidth: Math.min(Math.max(100 * s, widestLabel),
+                                       Math.max(maxLabelWidth, cellWidth - columnGap - widestValue))
     property real maxLabelWidth: 170 * s
-    property real valueWidth: cellWidth - labelWidth - 10 * s
+    property real valueWidth: cellWidth - labelWidth - columnGap
+    readonly property real columnGap: 10 * s
+    // The width that shows every label and value on one line, for a panel
+    // sizing its columns.
+    readonly property real naturalWidth: Math.max(100 * s, widestLabel) + columnGap + widestValue
     property real rowSpacing: 10 * s
     property int labelWrap: Text.WordWrap
     property int valueWrap: Text.Wrap
@@ -27,11 +33,14 @@ Column {
     property bool shown: true
     readonly property real s: Skin.scale
     readonly property bool dark: Skin.dark
-    readonly property real widestLabel: {
+    readonly property real widestLabel: widest("naturalLabelWidth")
+    readonly property real widestValue: widest("naturalValueWidth")
+
+    function widest(property) {
         var widest = 0
         for (var i = 0; i < grid.children.length; ++i) {
-            if (grid.children[i].naturalLabelWidth !== undefined)
-                widest = Math.max(widest, grid.children[i].naturalLabelWidth)
+            if (grid.children[i][property] !== undefined)
+                widest = Math.max(widest, grid.children[i][property])
         }
         return widest
     }
@@ -59,6 +68,7 @@ Column {
             delegate: Item {
                 readonly property bool pictured: model.state === "multimedia" && model.url !== ""
                 readonly property real naturalLabelWidth: label.implicitWidth
+                readonly property real naturalValueWidth: pictured ? picture.width : value.implicitWidth
 
                 objectName: "overviewRow"
                 width: section.cellWidth
@@ -66,6 +76,7 @@ Column {
 
                 Text {
                     id: label
+                    objectName: "overviewLabel"
                     textFormat: Text.PlainText
                     width: section.labelWidth
                     text: model.key
@@ -81,7 +92,7 @@ Column {
                     objectName: "overviewValue"
                     visible: !parent.pictured
                     textFormat: Text.PlainText
-                    x: section.labelWidth + 10 * section.s
+                    x: section.labelWidth + section.columnGap
                     width: section.valueWidth
                     text: section.translateValues ? qsTranslate("OverviewManager", model.value) : model.value
                     wrapMode: section.valueWrap
@@ -92,6 +103,7 @@ Column {
                 }
 
                 Image {
+                    id: picture
                     visible: parent.pictured
                     x: value.x
                     anchors.verticalCenter: label.verticalCenter

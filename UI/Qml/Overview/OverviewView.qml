@@ -13,6 +13,7 @@ Flickable {
     property alias panelSource: panel.source
     property bool compact: false
 
+    implicitWidth: panel.item ? panel.item.implicitWidth : 0
     clip: true
     contentWidth: width
     contentHeight: panel.height

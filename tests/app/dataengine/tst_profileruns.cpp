@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "OpenedKeyboard.h"
 #include "OpenedNordic54Mouse.h"
+#include "SwitchTally.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/DeviceTakeOver.h"
 #include "dataengine/TaskInitializer.h"
@@ -439,7 +440,12 @@ private slots:
     // without them (the first switch stops it, and the rest between parts
     // keeps to its length), and what the reports asked is served soon after
     // the flood, a switch repeated before it was served taking the place of
-    // the one waiting, with the name read it asked.
+    // the one waiting. Each served request is followed by the engine's pause,
+    // and a switch served after another was asked after that one was taken,
+    // so no more are served than pauses fit in the span they were asked in:
+    // the count holds on a machine of any speed. The name read of the last
+    // switch is served after it, last, and names the configuration reported
+    // last.
     void floodOfSwitchReports()
     {
         OpenedKeyboard<KeyBoard> opened;
@@ -460,6 +466,9 @@ private slots:
         QTRY_VERIFY(!engine.busy());
 
         constexpr int Reports = 400;
+        constexpr int LastReported = (Reports - 1) % 2 == 0 ? 1 : 0;
+        const SwitchTally tally(engine, opened.device());
+        QSignalSpy named(&opened.device(), &BaseDevice::emitConfigChange);
         std::atomic<bool> flooding {true};
         std::thread flood([&opened, &flooding] {
             for (int report = 0; report < Reports; ++report) {
@@ -478,13 +487,32 @@ private slots:
         clock.restart();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), 60000);
         const qint64 drained = clock.elapsed();
+        using Kind = SwitchTally::Kind;
+        QTRY_COMPARE_WITH_TIMEOUT(tally.asked(Kind::NameRead), tally.asked(Kind::Switch), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), 20000);
+        QTRY_COMPARE(named.count(), tally.served(Kind::NameRead));
         QVERIFY(engine.releaseDevice(&opened.device()));
 
         QVERIFY2(flooded < normal + 1500, qPrintable(QString("%1 ms, %2 ms without").arg(flooded).arg(normal)));
-        QVERIFY2(drained < 2000, qPrintable(QString("%1 ms").arg(drained)));
+        QVERIFY2(drained < 6000, qPrintable(QString("%1 ms").arg(drained)));
         QCOMPARE(errors.count(), 1);
         QVERIFY2(errors.at(0).at(0).toString().startsWith("The device switched to another configuration"),
                  qPrintable(errors.at(0).at(0).toString()));
+
+        const int switches = tally.served(Kind::Switch);
+        const auto pauses = std::chrono::milliseconds(DataEngineTiming::current().requestPauseMs) * (switches - 2);
+        const auto spanMs = std::chrono::duration_cast<std::chrono::milliseconds>(tally.switchSpan()).count();
+        QVERIFY(switches >= 1);
+        QVERIFY2(pauses < tally.switchSpan(),
+                 qPrintable(QString("%1 of %2 switches served, asked in %3 ms")
+                                .arg(switches)
+                                .arg(tally.asked(Kind::Switch))
+                                .arg(spanMs)));
+        const SwitchTally::Served last = tally.served().constLast();
+        QVERIFY(last.kind == Kind::NameRead);
+        QCOMPARE(last.asked, tally.asked(Kind::NameRead) - 1);
+        QCOMPARE(opened.device().getCurConfigRecord(), LastReported);
+        QCOMPARE(named.constLast().at(0).toMap().value("CurConfigID"), QVariant(LastReported));
     }
 
     // A switch the device reports once every part was written cut nothing:

@@ -18,11 +18,19 @@ class tst_ResourceFont : public QObject
 
 private slots:
     // Inter has no Hangul: the language list's "한국어" and every Korean
-    // translation find their syllables in the packaged Hangul face, whatever
-    // faces the desktop has.
+    // translation find their syllables in the packaged Hangul faces, regular
+    // and bold, whatever faces the desktop has.
+    void hangulHasItsFace_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("regular") << QStringLiteral(":/Font/TavixHangul-Regular.ttf");
+        QTest::newRow("bold") << QStringLiteral(":/Font/TavixHangul-Bold.ttf");
+    }
+
     void hangulHasItsFace()
     {
-        const QRawFont hangul(QStringLiteral(":/Font/TavixHangul-Regular.ttf"), 14);
+        QFETCH(QString, path);
+        const QRawFont hangul(path, 14);
         QVERIFY(hangul.isValid());
         QFile korean(TestPaths::source(QStringLiteral("resource/translations/TavixDriver_ko_KR.ts")));
         QVERIFY(korean.open(QIODevice::ReadOnly));

@@ -36,6 +36,9 @@ constexpr int PickedCharacter = 30;
 // The mouse's button given it: not the left one, which must keep its
 // function (a toast says so).
 const char* const PickedMouseButton = "keyButton1";
+// A keyboard's knob: turned left and right, rolled forward and backward,
+// pressed.
+constexpr int KnobPositions = 5;
 // Where a click on the settings' mask lands, off the panel: across its width.
 constexpr qreal OffThePanel = 0.02;
 // A list smaller than this is no page.
@@ -178,6 +181,7 @@ void PageTour::devicePages()
         m_visit(name);
         visitScrolled(name);
         walkTabs(name);
+        openKnobLists(name);
         pickInPalette(name);
         visitDialogs(page, name + QStringLiteral("-dialog"));
     }
@@ -197,6 +201,23 @@ void PageTour::walkTabs(const QString& page)
         }
         m_window.click(first);
         settle(page);
+    }
+}
+
+// Each position of a keyboard's knob clicked open, its list of choices
+// shown, and closed again, as a user looks for a function to give it.
+void PageTour::openKnobLists(const QString& page)
+{
+    for (int position = 1; position <= KnobPositions; ++position) {
+        const QString button = QStringLiteral("knobButton%1").arg(position);
+        if (!click(button))
+            continue;
+        if (!waitFor(QStringLiteral("knobChoice0")))
+            fail(page + QStringLiteral(": the list of knob position %1 did not open").arg(position));
+        m_visit(QStringLiteral("%1-knob%2").arg(page).arg(position));
+        click(button);
+        if (!QTest::qWaitFor([this] { return !visibleItem(QStringLiteral("knobChoices")); }))
+            fail(page + QStringLiteral(": the list of knob position %1 did not close").arg(position));
     }
 }
 

@@ -13,8 +13,8 @@ class QQuickItem;
 // stops at each page, tab and dialog, where it hands the stop's name to a
 // visitor (which looks at the window, or takes its picture): the home page,
 // the overview once it shows what it read, every module of the device page
-// with each of its tabs, its dialogs and, where a page scrolls, its end, the
-// entries of the software settings and the main window's dialogs. A stop is
+// with each of its tabs, its dialogs, the open lists of a keyboard's knob
+// and, where a page scrolls, its end, the entries of the software settings and the main window's dialogs. A stop is
 // named by the page's file and the tab's row and place, never by a caption,
 // so that it has the same name in every language.
 class PageTour
@@ -58,6 +58,7 @@ private:
     void visitScrolled(const QString& page);
     void visitDialogs(QQuickItem* item, const QString& prefix);
     void walkTabs(const QString& page);
+    void openKnobLists(const QString& page);
     void pickInPalette(const QString& page);
     // The value of a JavaScript expression in the window's QML, where its
     // ids and managers are known.

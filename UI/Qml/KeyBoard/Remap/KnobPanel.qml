@@ -14,6 +14,9 @@ Item {
     property var rollers: []
     // The position checked on the page, 0 for none.
     property int checkedRoller: 0
+    // How far down a list may reach, from the panel's top: the card holding
+    // the panel ends there, and what is drawn below it would cover the list.
+    property real reach: Number.POSITIVE_INFINITY
     readonly property real s: Skin.scale
     readonly property bool choosing: rollers.indexOf(checkedRoller) >= 0
     readonly property bool pressing: checkedRoller === 5
@@ -98,13 +101,14 @@ Item {
     }
 
     Rectangle {
+        id: choicesBox
         objectName: "knobChoices"
         visible: panel.choosing
         x: panel.pressing ? 0 : -width - 6 * panel.s
         y: panel.pressing ? buttons.height + 6 * panel.s : 0
         z: 10
         width: 180 * panel.s
-        height: Math.min(choices.contentHeight, 240 * panel.s)
+        height: Math.min(choices.contentHeight, 240 * panel.s, panel.reach - choicesBox.y)
         radius: 6 * panel.s
         color: Skin.current.color7
         border.width: 1

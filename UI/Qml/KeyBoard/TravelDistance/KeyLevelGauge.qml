@@ -132,6 +132,7 @@ Item {
     }
 
     Text {
+        objectName: "gaugeNote"
         anchors.bottom: parent.bottom
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

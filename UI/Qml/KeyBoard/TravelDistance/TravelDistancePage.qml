@@ -349,6 +349,7 @@ Column {
                         }
 
                         Text {
+                            objectName: "rtModeNote"
                             width: parent.width
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -396,6 +397,7 @@ Column {
                             }
 
                             Text {
+                                objectName: "deadZoneNote"
                                 width: parent.width
                                 wrapMode: Text.Wrap
                                 textFormat: Text.PlainText

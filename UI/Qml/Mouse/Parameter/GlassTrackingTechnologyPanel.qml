@@ -2,8 +2,8 @@ import "qrc:/Controls"
 import "Controls"
 import QtQuick 2.15
 
-// Glass tracking; on a mouse without it a mask covers the panel and takes
-// its clicks.
+// Glass tracking; on a mouse without it the panel shows disabled, and a
+// mask over it takes its clicks.
 ParameterSwitchPanel {
     id: panel
 
@@ -17,21 +17,16 @@ ParameterSwitchPanel {
           + "\n" + qsTr("It is recommended to disable it on non-glass surface")
     switchName: "glassOverSwitch"
     value: manager ? manager.glassOver : 0
+    offered: manager ? manager.supGlassOver : true
     onSwitched: manager.setGlassOver(wanted)
 
-    Rectangle {
+    MouseArea {
         objectName: "glassOverMask"
         parent: panel
         z: 1
         anchors.fill: parent
-        visible: panel.manager ? !panel.manager.supGlassOver : false
-        radius: panel.radius
-        color: Qt.rgba(0, 0, 0, 0.35)
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.AllButtons
-        }
+        visible: !panel.offered
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
     }
 }

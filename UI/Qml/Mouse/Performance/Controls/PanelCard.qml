@@ -9,6 +9,9 @@ Rectangle {
     property alias title: heading.text
     property alias note: explanation.text
     default property alias content: body.data
+    // False where the device lacks what the card sets: what it holds shows
+    // disabled and faded, as other disabled controls, on the card's colour.
+    property bool offered: true
     readonly property real s: Skin.scale
 
     // What its content needs; cards side by side take the taller one's.
@@ -25,6 +28,8 @@ Rectangle {
         y: 20 * card.s
         width: card.width - 48 * card.s
         spacing: 6 * card.s
+        enabled: card.offered
+        opacity: enabled ? 1 : 0.4
 
         Text {
             id: heading
