@@ -1011,12 +1011,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+220"/>
+        <location line="+222"/>
         <source>Overview</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-193"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1026,7 +1026,7 @@
         <translation>New version</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Failed to obtain device information</source>
         <translation>Failed to obtain device information</translation>
     </message>
@@ -1859,7 +1859,7 @@
         <translation>Deselect All Keys</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+149"/>
         <source>Delete Custom Lighting Effect</source>
         <translation>Delete Custom Lighting Effect</translation>
     </message>
@@ -3241,7 +3241,7 @@ Switch</translation>
         <translation>Key Level Indication</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>Illustration is not displayed correctly,is for reference only</translation>
     </message>
@@ -4277,7 +4277,7 @@ Switch</translation>
         <translation>Macro settings</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>New</source>
         <translation>New</translation>
     </message>
@@ -4666,17 +4666,17 @@ Switch</translation>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Software settings</source>
         <translation>Software settings</translation>
     </message>
@@ -4686,12 +4686,12 @@ Switch</translation>
         <translation>OLED settings</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Remap</source>
         <translation>Remap</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Parameter</source>
         <translation>Parameter</translation>
     </message>
@@ -5508,7 +5508,7 @@ protocol</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5518,7 +5518,7 @@ protocol</translation>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>The profile was written whole; the device then switched to another configuration.</translation>
     </message>
@@ -5548,7 +5548,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5558,13 +5558,13 @@ protocol</translation>
         <translation>The program ended before the profile transfer was done</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+358"/>
+        <location line="+110"/>
+        <location line="+311"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-223"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>The device is being upgraded or paired; the profile was not written.</translation>
     </message>
@@ -5583,7 +5583,7 @@ protocol</translation>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+529"/>
+        <location line="+464"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>
@@ -6022,7 +6022,7 @@ protocol</translation>
         <translation>RT mode</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</translation>
     </message>
@@ -6032,7 +6032,7 @@ protocol</translation>
         <translation>Bottom dead zone</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
         <translation>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</translation>
     </message>

@@ -1011,12 +1011,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+220"/>
+        <location line="+222"/>
         <source>Overview</source>
         <translation>概要</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-193"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1026,7 +1026,7 @@
         <translation>新しいバージョン</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Failed to obtain device information</source>
         <translation>デバイス情報を取得できませんでした</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>すべてのキーの選択を解除</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+149"/>
         <source>Delete Custom Lighting Effect</source>
         <translation>カスタムライティング効果を削除</translation>
     </message>
@@ -3240,7 +3240,7 @@ Switch</source>
         <translation>キーの深さ表示</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>図は実際と異なる場合があります。
 参考としてご覧ください</translation>
@@ -4277,7 +4277,7 @@ Switch</source>
         <translation>マクロ設定</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>New</source>
         <translation>新規</translation>
     </message>
@@ -4666,17 +4666,17 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Software settings</source>
         <translation>ソフトウェア設定</translation>
     </message>
@@ -4686,12 +4686,12 @@ Switch</source>
         <translation>OLED 設定</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Remap</source>
         <translation>キー割り当て</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Parameter</source>
         <translation>パラメーター</translation>
     </message>
@@ -5516,7 +5516,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -5526,7 +5526,7 @@ protocol</source>
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>プロファイルはすべて書き込まれました。その後、デバイスが別の設定に切り替わりました。</translation>
     </message>
@@ -5556,7 +5556,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -5566,13 +5566,13 @@ protocol</source>
         <translation>プロファイルの転送が終わる前にプログラムが終了しました</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+358"/>
+        <location line="+110"/>
+        <location line="+311"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-223"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>デバイスはアップグレード中またはペアリング中です。プロファイルは書き込まれませんでした。</translation>
     </message>
@@ -5591,7 +5591,7 @@ protocol</source>
         <translation type="vanished">プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>
     <message>
-        <location line="+529"/>
+        <location line="+464"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>
@@ -6031,7 +6031,7 @@ protocol</source>
         <translation>RT モード</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>キーを押す・離す動きに応じて、
 入力とリセットのストロークを動的に調整します</translation>
@@ -6042,7 +6042,7 @@ protocol</source>
         <translation>ボトムデッドゾーン</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
         <translation>底付近での
 リセットストロークを

@@ -1011,12 +1011,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+220"/>
+        <location line="+222"/>
         <source>Overview</source>
         <translation>개요</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-193"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -1026,7 +1026,7 @@
         <translation>새 버전</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Failed to obtain device information</source>
         <translation>장치 정보를 가져오지 못했습니다</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>모든 키 선택 해제</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+149"/>
         <source>Delete Custom Lighting Effect</source>
         <translation>사용자 지정 조명 효과 삭제</translation>
     </message>
@@ -3240,7 +3240,7 @@ Switch</source>
         <translation>키 깊이 표시</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>그림은 실제와 다를 수 있으며 참고용입니다</translation>
     </message>
@@ -4276,7 +4276,7 @@ Switch</source>
         <translation>매크로 설정</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>New</source>
         <translation>새로 만들기</translation>
     </message>
@@ -4665,17 +4665,17 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Software settings</source>
         <translation>소프트웨어 설정</translation>
     </message>
@@ -4685,12 +4685,12 @@ Switch</source>
         <translation>OLED 설정</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Remap</source>
         <translation>키 매핑</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Parameter</source>
         <translation>매개변수</translation>
     </message>
@@ -5507,7 +5507,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -5517,7 +5517,7 @@ protocol</source>
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>프로필을 모두 썼습니다. 그 후 장치가 다른 설정으로 전환되었습니다.</translation>
     </message>
@@ -5547,7 +5547,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -5557,13 +5557,13 @@ protocol</source>
         <translation>프로필 전송이 끝나기 전에 프로그램이 종료되었습니다</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+358"/>
+        <location line="+110"/>
+        <location line="+311"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-223"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>장치가 업그레이드 또는 페어링 중입니다. 프로필을 쓰지 않았습니다.</translation>
     </message>
@@ -5582,7 +5582,7 @@ protocol</source>
         <translation type="vanished">프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>
     <message>
-        <location line="+529"/>
+        <location line="+464"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>장치에 아직 프로필을 쓰는 중입니다. 새 프로필은 쓰지 않았습니다. 완료된 후 다시 시도하십시오.</translation>
     </message>
@@ -6021,7 +6021,7 @@ protocol</source>
         <translation>RT 모드</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>키를 누르거나 떼는 의도에 따라 작동 및 리셋 스트로크를 동적으로 조정합니다</translation>
     </message>
@@ -6031,7 +6031,7 @@ protocol</source>
         <translation>하단 데드존</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
         <translation>바닥 부근의 리셋 스트로크를 자동으로 제한해 안정성을 높이고 입력 끊김을 막습니다.</translation>
     </message>

@@ -1011,12 +1011,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+220"/>
+        <location line="+222"/>
         <source>Overview</source>
         <translation>概览</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-193"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -1026,7 +1026,7 @@
         <translation>新版本</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Failed to obtain device information</source>
         <translation>获取设备信息失败</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>取消全选</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+149"/>
         <source>Delete Custom Lighting Effect</source>
         <translation>删除自定义灯效</translation>
     </message>
@@ -3239,7 +3239,7 @@ Switch</source>
         <translation>按键深度指示</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>示意图可能与实际不符，仅供参考</translation>
     </message>
@@ -4275,7 +4275,7 @@ Switch</source>
         <translation>宏设置</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
@@ -4664,17 +4664,17 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
         <source>Basic</source>
         <translation>基础</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Software settings</source>
         <translation>软件设置</translation>
     </message>
@@ -4684,12 +4684,12 @@ Switch</source>
         <translation>OLED 设置</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Remap</source>
         <translation>按键</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Parameter</source>
         <translation>参数</translation>
     </message>
@@ -5506,7 +5506,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5516,7 +5516,7 @@ protocol</source>
         <translation>另一个配置正在传输中。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>配置文件已完整写入；随后设备切换到了另一个配置。</translation>
     </message>
@@ -5546,7 +5546,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5556,13 +5556,13 @@ protocol</source>
         <translation>配置传输完成前程序已结束</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+358"/>
+        <location line="+110"/>
+        <location line="+311"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-223"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>设备正在升级或配对；配置文件未写入。</translation>
     </message>
@@ -5581,7 +5581,7 @@ protocol</source>
         <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+529"/>
+        <location line="+464"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>
@@ -6020,7 +6020,7 @@ protocol</source>
         <translation>RT 模式</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>根据按下或松开按键的意图，动态调整触发和重置键程</translation>
     </message>
@@ -6030,7 +6030,7 @@ protocol</source>
         <translation>底部死区</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
         <translation>自动限制底部抬起的重置键程，提升稳定性，防止断触。</translation>
     </message>

@@ -1011,12 +1011,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+220"/>
+        <location line="+222"/>
         <source>Overview</source>
         <translation>總覽</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-193"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1026,7 +1026,7 @@
         <translation>新版本</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Failed to obtain device information</source>
         <translation>取得裝置資訊失敗</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>取消全選</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+149"/>
         <source>Delete Custom Lighting Effect</source>
         <translation>刪除自訂燈效</translation>
     </message>
@@ -3239,7 +3239,7 @@ Switch</source>
         <translation>按鍵深度指示</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>示意圖可能與實際不符，僅供參考</translation>
     </message>
@@ -4275,7 +4275,7 @@ Switch</source>
         <translation>巨集設定</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>New</source>
         <translation>新增</translation>
     </message>
@@ -4664,17 +4664,17 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+31"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Software settings</source>
         <translation>軟體設定</translation>
     </message>
@@ -4684,12 +4684,12 @@ Switch</source>
         <translation>OLED 設定</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Remap</source>
         <translation>按鍵</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Parameter</source>
         <translation>參數</translation>
     </message>
@@ -5506,7 +5506,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1074"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -5516,7 +5516,7 @@ protocol</source>
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>The profile was written whole; the device then switched to another configuration.</source>
         <translation>設定檔已完整寫入；隨後裝置切換到了另一個設定。</translation>
     </message>
@@ -5546,7 +5546,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-892"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -5556,13 +5556,13 @@ protocol</source>
         <translation>設定檔傳輸完成前程式已結束</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+358"/>
+        <location line="+110"/>
+        <location line="+311"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-223"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>裝置正在升級或配對；設定檔未寫入。</translation>
     </message>
@@ -5581,7 +5581,7 @@ protocol</source>
         <translation type="vanished">寫入設定檔時裝置切換到了另一個設定</translation>
     </message>
     <message>
-        <location line="+529"/>
+        <location line="+464"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>
@@ -6020,7 +6020,7 @@ protocol</source>
         <translation>RT 模式</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>依按下或放開按鍵的意圖，動態調整觸發與重置鍵程</translation>
     </message>
@@ -6030,7 +6030,7 @@ protocol</source>
         <translation>底部死區</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
         <translation>自動限制底部抬起的重置鍵程，提升穩定性，防止斷觸。</translation>
     </message>
