@@ -27,7 +27,6 @@
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -42,6 +41,16 @@ const QColor BreathingColour(10, 128, 255);
 const QString SideFactoryColour = QStringLiteral("#0080FF");
 // Where a profile's name lies in its settings page.
 constexpr quint32 ProfileNameOffset = 0xF0;
+
+// The test's keyboard, at hand on its cable; unplugged when it goes.
+struct WiredKeyboard : SimModel
+{
+    explicit WiredKeyboard(SimHidBackend& hid, const QString& model = Model)
+        : SimModel(hid, model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand)
+    {
+    }
+    ~WiredKeyboard() override { device->unplug(); }
+};
 
 } // namespace
 
@@ -170,8 +179,7 @@ private slots:
         // Breathing (101) is current, in one colour; the custom modes follow
         // the trend ones: two of the test's in slots 0 and 1, then the
         // built-in ones the keyboard left the factory with in slots 2-4.
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid);
         seedBreathing(keyboard);
         keyboard.firmware.writeMemory(
             Lighting::header(0),
@@ -244,8 +252,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid);
         seedBreathing(keyboard);
         keyboard.plugIn();
 
@@ -274,8 +281,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid);
         keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("65325000")}});
         // Five built-in fixed modes, in slots 0-4; the profile selection
         // record counts them.
@@ -362,8 +368,7 @@ private slots:
     {
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid);
         constexpr int Slot = 5;
         const QColor held(20, 40, 60);
         holdCustomMode(keyboard, Slot, held);
@@ -423,8 +428,7 @@ private slots:
     {
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid);
         constexpr int Slot = 5;
         const QColor held(20, 40, 60);
         holdCustomMode(keyboard, Slot, held);
@@ -460,9 +464,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, QStringLiteral("Morvi HE87"), QStringLiteral("wired"), SimModel::DefaultPath,
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid, QStringLiteral("Morvi HE87"));
         // The switch word, where either chip keeps it: mode 1, lights on.
         const QByteArray sideWord = QByteArray::fromHex("00000101");
         keyboard.firmware.seedKeyboardProfiles(
@@ -515,9 +517,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, QStringLiteral("Morvi HE87"), QStringLiteral("wired"), SimModel::DefaultPath,
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid, QStringLiteral("Morvi HE87"));
         if (breathing)
             seedBreathing(keyboard);
         keyboard.plugIn();
@@ -563,8 +563,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid);
         seedBreathing(keyboard);
         keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + Lighting::CurrentMode,
                                       QByteArray::fromHex("65145000"));
@@ -600,8 +599,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid);
         seedBreathing(keyboard);
         // Profile 1, never named: Breathing too, brighter and in white.
         const quint32 second = SimFirmware::keyboardProfilePage(1);
@@ -646,9 +644,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, QStringLiteral("Morvi HE87"), QStringLiteral("wired"), SimModel::DefaultPath,
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        WiredKeyboard keyboard(hid, QStringLiteral("Morvi HE87"));
         // A slot past the keyboard's own modes.
         holdCustomMode(keyboard, 5, Qt::white);
         keyboard.plugIn();
