@@ -41,11 +41,6 @@ thread_local QVariantMap servedRequest;
 constexpr int CloudWriteType = 0;
 constexpr int LocalWriteType = 1;
 
-int taskTypeOf(const QVariantMap& request)
-{
-    return request.value(TaskType::Key).toInt();
-}
-
 bool isProfileWrite(int taskType)
 {
     return taskType == TaskType::WriteCloudConfig || taskType == TaskType::WriteLocalConfig;
@@ -478,7 +473,7 @@ void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
 
 void ReadDataHandler::queueLocked(QVariantMap request)
 {
-    const int taskType = taskTypeOf(request);
+    const int taskType = TaskType::of(request);
     if (m_device) {
         request.insert(WritesKey, qulonglong(m_device->userWrites()));
         // Counted when asked: a read asked before it may be answered after.

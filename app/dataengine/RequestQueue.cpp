@@ -6,7 +6,7 @@
 
 int RequestQueue::Request::taskType() const
 {
-    return map.value(TaskType::Key).toInt();
+    return TaskType::of(map);
 }
 
 void RequestQueue::append(Request request)

@@ -3,6 +3,7 @@
 #include "core/ProfileParts.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <iterator>
 
@@ -12,6 +13,10 @@ namespace TaskType {
 
 // The key a request map carries its task type under.
 inline const QString Key = QStringLiteral("TaskType");
+inline int of(const QVariantMap& request)
+{
+    return request.value(Key).toInt();
+}
 
 enum : int {
     KeyInfoList = 0,

@@ -42,6 +42,12 @@ std::function<bool()> dataTest(const QStringList& keys, bool anyKey, const QVari
     };
 }
 
+// Whether the row is read over this connection.
+bool onConnection(const ReadRow& row, const QString& connectType)
+{
+    return !row.wirelessOnly || connectType == Wireless;
+}
+
 } // namespace
 
 Read getter(QVariantMap (BaseDevice::*get)())
@@ -73,7 +79,7 @@ bool failed(const QVariantMap& result)
 
 int writeTypeOf(const QVariantMap& request)
 {
-    return request.value(TaskType::Key).toInt() == TaskType::WriteLocalConfig ? 1 : 0;
+    return TaskType::of(request) == TaskType::WriteLocalConfig ? 1 : 0;
 }
 
 QVariantMap supportOf(BaseDevice& device)
@@ -83,14 +89,14 @@ QVariantMap supportOf(BaseDevice& device)
 
 bool offers(const ReadRow& row, const QVariantMap& support, const QString& connectType)
 {
-    return (!row.wirelessOnly || connectType == Wireless) && supportTest(row.flags, support)();
+    return onConnection(row, connectType) && supportTest(row.flags, support)();
 }
 
 void addReadTasks(TaskInitializer& runner, const QList<ReadRow>& rows, const QVariantMap& support,
                   const QString& connectType, const DeviceSource& device)
 {
     for (const ReadRow& row : rows) {
-        if (row.wirelessOnly && connectType != Wireless)
+        if (!onConnection(row, connectType))
             continue;
         runner.addReadTask(row.key, row.description, supportTest(row.flags, support), [row, device] {
             qDebug().noquote() << row.log;

@@ -1,3 +1,4 @@
+#include "DrawnItems.h"
 #include "TestMain.h"
 
 #include "shell/LanguageManager.h"
@@ -20,7 +21,7 @@ const QString Korean = QStringLiteral("연결된 장치가 없습니다");
 // Dark pixels of the item's area in a grab of its window.
 int inkOf(const QQuickItem* item, const QImage& grab)
 {
-    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() & grab.rect();
+    const QRect area = DrawnItems::sceneRect(item).toAlignedRect() & grab.rect();
     int ink = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)

@@ -1,4 +1,5 @@
 #include "CheckingBuild.h"
+#include "DrawnItems.h"
 #include "KeyboardPageWindow.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
@@ -61,11 +62,6 @@ QRectF sceneArea(QQuickItem* item)
     return item->mapRectToScene(area);
 }
 
-QString describe(const QRectF& area)
-{
-    return QStringLiteral("(%1, %2 %3x%4)").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
-}
-
 bool within(const QRectF& inner, const QRectF& outer)
 {
     return outer.adjusted(-Slack, -Slack, Slack, Slack).contains(inner);
@@ -126,13 +122,14 @@ class TestPagesFit : public QObject
         QVERIFY2(card, qPrintable(cardName));
         const QRectF cardArea = sceneArea(card);
         const QRectF windowArea(0, 0, window.view()->width(), window.view()->height());
-        QVERIFY2(within(cardArea, windowArea), qPrintable(cardName + describe(cardArea)));
+        QVERIFY2(within(cardArea, windowArea), qPrintable(cardName + DrawnItems::describe(cardArea)));
         for (const QString& name : names) {
             QQuickItem* item = visible(window, name);
             QVERIFY2(item, qPrintable(name));
             const QRectF area = sceneArea(item);
             QVERIFY2(within(area, cardArea),
-                     qPrintable(name + describe(area) + QStringLiteral(" out of ") + cardName + describe(cardArea)));
+                     qPrintable(name + DrawnItems::describe(area) + QStringLiteral(" out of ") + cardName
+                                + DrawnItems::describe(cardArea)));
         }
     }
 
@@ -142,8 +139,8 @@ class TestPagesFit : public QObject
         QQuickItem* second = visible(window, other);
         QVERIFY2(first && second, qPrintable(one + QStringLiteral(", ") + other));
         QVERIFY2(apart(sceneArea(first), sceneArea(second)),
-                 qPrintable(one + describe(sceneArea(first)) + QStringLiteral(" covers ") + other
-                            + describe(sceneArea(second))));
+                 qPrintable(one + DrawnItems::describe(sceneArea(first)) + QStringLiteral(" covers ") + other
+                            + DrawnItems::describe(sceneArea(second))));
     }
 
     static void verifyWholeCaptions(QQuickItem* palette)
@@ -203,10 +200,10 @@ class TestPagesFit : public QObject
         const QRectF area = sceneArea(bar);
         const QString text = label->property("text").toString();
         QVERIFY2(area.height() <= label->property("contentHeight").toReal() + ToastMargins * scale + Slack,
-                 qPrintable(text + describe(area)));
-        QVERIFY2(area.width() <= ToastWidth * scale + Slack, qPrintable(text + describe(area)));
+                 qPrintable(text + DrawnItems::describe(area)));
+        QVERIFY2(area.width() <= ToastWidth * scale + Slack, qPrintable(text + DrawnItems::describe(area)));
         QVERIFY2(within(area, QRectF(0, 0, window.view()->width(), window.view()->height())),
-                 qPrintable(text + describe(area)));
+                 qPrintable(text + DrawnItems::describe(area)));
     }
 
 private slots:
@@ -364,7 +361,7 @@ private slots:
             ++entries;
             window.click(entry);
             QVERIFY(window.settle());
-            sizes.insert(describe(sceneArea(panel)));
+            sizes.insert(DrawnItems::describe(sceneArea(panel)));
             verifyInside(window, {QStringLiteral("settingsPageArea")}, QStringLiteral("settingsPanel"));
         }
         QVERIFY(entries >= 3);

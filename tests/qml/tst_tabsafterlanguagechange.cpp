@@ -1,3 +1,4 @@
+#include "DrawnItems.h"
 #include "FamilyPageWindow.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
@@ -26,16 +27,6 @@ constexpr int KeyboardRemapModule = 2;
 constexpr int MouseRemapModule = 21;
 // Rounding of scaled geometry.
 constexpr qreal Slack = 1.0;
-
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-QString describe(const QRectF& area)
-{
-    return QStringLiteral("(%1, %2 %3x%4)").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
-}
 
 // The caption of a tab: the text it shows over its bar.
 const QQuickItem* captionOf(const QQuickItem* tab)
@@ -73,17 +64,17 @@ class TestTabsAfterLanguageChange : public QObject
         QRectF before;
         for (int index = 0; const QQuickItem* tab = visible(window, row + QString::number(index)); ++index) {
             const QQuickItem* caption = captionOf(tab);
-            const QRectF area = sceneRect(tab);
+            const QRectF area = DrawnItems::sceneRect(tab);
             const QString text = caption ? caption->property("text").toString() : QString();
             if (!caption || std::abs(tab->width() - caption->implicitWidth()) > Slack)
                 lines.append(QStringLiteral("\"%1\" %2 for a caption %3 wide")
-                                 .arg(text, describe(area))
+                                 .arg(text, DrawnItems::describe(area))
                                  .arg(caption ? caption->implicitWidth() : 0));
             if (!before.isNull() && area.left() < before.right())
-                lines.append(QStringLiteral("\"%1\" %2 over the tab before it").arg(text, describe(area)));
+                lines.append(QStringLiteral("\"%1\" %2 over the tab before it").arg(text, DrawnItems::describe(area)));
             if (const QQuickItem* palette = visible(window, QStringLiteral("characterTab0"));
-                palette && area.intersects(sceneRect(palette)))
-                lines.append(QStringLiteral("\"%1\" %2 under the palette's tab").arg(text, describe(area)));
+                palette && area.intersects(DrawnItems::sceneRect(palette)))
+                lines.append(QStringLiteral("\"%1\" %2 under the palette's tab").arg(text, DrawnItems::describe(area)));
             before = area;
         }
         return lines;
@@ -101,8 +92,8 @@ private slots:
         // Its side lights have a tab of their own.
         QTest::newRow("keyboard lighting") << QStringLiteral("Morvi HE87") << QStringLiteral("wired")
                                            << KeyboardLightingModule << QStringLiteral("lightingTab");
-        QTest::newRow("mouse remap") << QStringLiteral("Oskel X1") << QStringLiteral("wireless")
-                                     << MouseRemapModule << QStringLiteral("remapTab");
+        QTest::newRow("mouse remap") << QStringLiteral("Oskel X1") << QStringLiteral("wireless") << MouseRemapModule
+                                     << QStringLiteral("remapTab");
     }
 
     void tabsTakeTheirCaptionsWidths()
@@ -134,7 +125,8 @@ private slots:
         languages->setOptLanguageIndex(Japanese);
         QVERIFY(window.settle());
         QVERIFY(captionOf(visible(window, row + QStringLiteral("0")))->property("text").toString() != english);
-        QVERIFY(window.shoot(QStringLiteral("tabs-in-japanese-%1").arg(QString(QTest::currentDataTag()).replace(' ', '-'))));
+        QVERIFY(window.shoot(
+            QStringLiteral("tabs-in-japanese-%1").arg(QString(QTest::currentDataTag()).replace(' ', '-'))));
         found = misfits(window, row);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         window.stop();

@@ -150,9 +150,8 @@ bool touchesSides(const Drawn& text, const Drawn& shape)
     const QRectF& caption = text.shown;
     const QRectF& around = shape.shown;
     if (shape.item->property("radius").toReal() <= 0 || !around.contains(caption.center())
-        || text.item->property("fontSizeMode").toInt() != FixedFontSize
-        || text.item->property("lineCount").toInt() > 1 || around.width() < 2 * around.height()
-        || around.height() > 3 * caption.height())
+        || text.item->property("fontSizeMode").toInt() != FixedFontSize || text.item->property("lineCount").toInt() > 1
+        || around.width() < 2 * around.height() || around.height() > 3 * caption.height())
         return false;
     return std::min(caption.left() - around.left(), around.right() - caption.right()) < CaptionMargin;
 }
@@ -199,7 +198,7 @@ bool sameWord(QChar before, QChar after)
 qreal roomBeside(const QVector<Drawn>& items, int index, const Drawn& holding)
 {
     const QQuickItem* item = items.at(index).item;
-    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF box = DrawnItems::sceneRect(item);
     qreal end = box.right();
     qreal margin = box.left() - holding.shown.left();
     for (const Drawn& other : items) {

@@ -14,9 +14,10 @@ class QQuickItem;
 // visitor (which looks at the window, or takes its picture): the home page,
 // the overview once it shows what it read, every module of the device page
 // with each of its tabs, its dialogs, the open lists of a keyboard's knob
-// and, where a page scrolls, its end, the entries of the software settings and the main window's dialogs. A stop is
-// named by the page's file and the tab's row and place, never by a caption,
-// so that it has the same name in every language.
+// and, where a page scrolls, its end, the entries of the software settings
+// and the main window's dialogs. A stop is named by the page's file and the
+// tab's row and place, never by a caption, so that it has the same name in
+// every language.
 class PageTour
 {
 public:

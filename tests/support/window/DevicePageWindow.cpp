@@ -1,6 +1,7 @@
 #include "DevicePageWindow.h"
 
 #include "CheckingBuild.h"
+#include "DrawnItems.h"
 
 #include "KeyItems.h"
 #include "RequestsAnswered.h"
@@ -29,11 +30,6 @@ constexpr int OpenTimeoutMs = 5000 * kCheckingBuildSlowdown;
 // The grid of spots clickBeside tries, in pixels.
 constexpr qreal BesideStep = 6;
 
-// The item's own area: a text's bounding rectangle is the text drawn.
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 // What still moves after this (a page's own animation) is left running.
 constexpr int StillLimitMs = 2000 * kCheckingBuildSlowdown;
 // Reads that keep starting one another for this long never end.
@@ -267,9 +263,9 @@ bool DevicePageWindow::clickBeside(QQuickItem* target) const
     QVector<QRectF> controls;
     MainViewHarness::forEachVisible(content, [&controls](QQuickItem* item) {
         if (item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QQuickFlickable"))
-            controls.append(sceneRect(item));
+            controls.append(DrawnItems::sceneRect(item));
     });
-    const QRectF field = sceneRect(target);
+    const QRectF field = DrawnItems::sceneRect(target);
     const QRectF window(QPointF(0, 0), m_view->size());
     QVector<QPointF> spots;
     for (qreal y = BesideStep / 2; y < window.height(); y += BesideStep) {

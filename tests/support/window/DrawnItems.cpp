@@ -88,6 +88,16 @@ bool DrawnItems::isText(const QQuickItem* item)
 
 // A text too long for its item runs past it; one shorter stands where its
 // alignment and padding put it.
+QRectF DrawnItems::sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QString DrawnItems::describe(const QRectF& area)
+{
+    return QStringLiteral("(%1, %2 %3x%4)").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+}
+
 QRectF DrawnItems::paintedArea(QQuickItem* item)
 {
     QRectF area(0, 0, item->width(), item->height());

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QString>
 #include <QVector>
 
 class QQuickItem;
@@ -49,6 +50,10 @@ public:
     // Where a text paints its text, in the scene; any other item's
     // rectangle.
     static QRectF paintedArea(QQuickItem* item);
+    // The item's own rectangle, in the scene.
+    static QRectF sceneRect(const QQuickItem* item);
+    // A rectangle as the checks print it: "(x, y wxh)".
+    static QString describe(const QRectF& area);
     static bool isText(const QQuickItem* item);
 
 private:
