@@ -293,6 +293,9 @@ private slots:
 
         // Backspace's cap reads "Back", as the browser's and the mouse's back
         // functions are named: a chip shows the key as printed on it.
+        // The row places its tabs a frame after they show; until then they
+        // all lie at its corner, and a click there takes the last one.
+        QTRY_VERIFY(shown(QStringLiteral("remapTab1"))->x() > 0);
         click(shown(QStringLiteral("remapTab1")));
         QTRY_VERIFY(shown(QStringLiteral("combinationChip0")));
         // The page opened again has a manager of its own.
