@@ -301,7 +301,9 @@ QString DeviceListManager::reCurConfigure() const
 }
 
 // Each device is restored on the worker, one after another with the pauses
-// of its class, and shows the configuration it then uses.
+// of its class, and shows the configuration it then uses. The sign-out is
+// told before the view forgets the account: an administrator leaving is
+// in == false.
 void DeviceListManager::onLogStateChanged(int permission, bool in)
 {
     if (permission == GuestPermission)
@@ -312,16 +314,19 @@ void DeviceListManager::onLogStateChanged(int permission, bool in)
             continue;
         const int configType = loadDeviceParams(record->getDeviceDataInfo().deviceName).value(ConfigTypeKey).toInt();
         const LogRule* rule = logRule(in, configType);
-        if (!rule)
+        if (!rule && !device->keepsAccountArea())
             continue;
+        const std::optional<LogRule> asked = rule ? std::optional<LogRule>(*rule) : std::nullopt;
         device->askRequest(
             this,
-            [rule = *rule, offset = usesAccountOffset()](BaseDevice& device) {
-                applyLogRule(device, rule);
-                return readCurrentConfigName(device, offset);
+            [asked, in](BaseDevice& device) {
+                useAccountCopies(device, in);
+                if (asked)
+                    applyLogRule(device, *asked);
+                return readCurrentConfigName(device);
             },
-            [this, record, permission, in, action = rule->action](const std::optional<QString>& name) {
-                if (action == LogAction::Config)
+            [this, record, permission, in, asked](const std::optional<QString>& name) {
+                if (asked && asked->action == LogAction::Config)
                     emit logStateChanged(permission, in);
                 if (record && name)
                     showConfigName(record, *name);

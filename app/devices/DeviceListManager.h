@@ -155,8 +155,8 @@ private:
     bool relabel(DeviceInfo* record, DeviceDataInfo& row, int pid);
     void restoreReceiver(DeviceDataInfo& row);
     void showInternetUpdate(const DeviceDataInfo& dataInfo);
-    static std::optional<QString> readCurrentConfigName(BaseDevice& device, bool accountOffset);
-    bool usesAccountOffset() const;
+    static std::optional<QString> readCurrentConfigName(BaseDevice& device);
+    static void useAccountCopies(BaseDevice& device, bool administrator);
     void learnConfigName(DeviceInfo* record);
     // Reads the device's current configuration name and shows it.
     void showCurrentConfig(DeviceInfo* record);

@@ -247,7 +247,7 @@ private:
         QString name;
         // The device cannot list its configurations: the page cannot work.
         bool failed = false;
-        // The configurations past the public ones were selected.
+        // The device works in the account's copies.
         bool adminConfigs = false;
     };
     // Reads the device's current configuration on the data engine's worker
@@ -255,7 +255,7 @@ private:
     // cannot list its configurations.
     void loadCurrentConfiguration(BaseDevice* device);
     static CurrentConfiguration readCurrentConfiguration(BaseDevice& device, const QString& deviceName,
-                                                         bool adminConfigs, bool translated);
+                                                         bool translated);
     void applyCurrentConfiguration(const CurrentConfiguration& read, int binding);
     void createPageManagers(const ManagerSet& set, BaseDevice* device);
     void handOverForcedUpgrade();

@@ -244,27 +244,22 @@ void DeviceManager::loadCurrentConfiguration(BaseDevice* device)
         std::find(std::begin(ConfiguredTypes), std::end(ConfiguredTypes), m_deviceType) != std::end(ConfiguredTypes);
     if (!configured || m_deviceName == ModelData::unstoredConfigurationModel())
         return;
-    const bool adminConfigs = m_productSeries == QLatin1String("Cybercafe") && m_view && m_view->loginSuccess()
-        && m_view->permission() != MQuickView::SignedOutPermission && device->keepsAccountArea();
     const bool translated = PointerCenter::instance().getConfigManager() != nullptr;
     device->askRequest(
         this,
-        [name = m_deviceName, adminConfigs, translated](BaseDevice& served) {
-            return readCurrentConfiguration(served, name, adminConfigs, translated);
+        [name = m_deviceName, translated](BaseDevice& served) {
+            return readCurrentConfiguration(served, name, translated);
         },
         [this, binding = m_binding](const CurrentConfiguration& read) { applyCurrentConfiguration(read, binding); },
-        // Into the account's copy it moves the device: a switch, which a
-        // profile write does not let in.
-        adminConfigs ? RequestEffect::switchConfiguration() : RequestEffect::read());
+        RequestEffect::read());
 }
 
 // On the data engine's worker, like every other exchange of the page.
 DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(BaseDevice& device,
-                                                                            const QString& deviceName,
-                                                                            bool adminConfigs, bool translated)
+                                                                            const QString& deviceName, bool translated)
 {
     CurrentConfiguration read;
-    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration(adminConfigs);
+    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration();
     if (entered.index < 0) {
         qDebug() << "curConfig:" << entered.reply.value(QStringLiteral("msg")).toString();
         return read;

@@ -316,8 +316,19 @@ void DeviceListManager::applyConfigOffset(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
     device->runRequest(
-        [device, administrator = isSignedInAdministrator()] { device->enterCurrentConfiguration(administrator); },
+        [device, administrator = isSignedInAdministrator()] {
+            useAccountCopies(*device, administrator);
+            device->enterCurrentConfiguration();
+        },
         RequestEffect::switchConfiguration());
+}
+
+// The one place that decides whether a device works in the account's
+// copies: in the internet-bar edition while an administrator is signed in.
+// On the worker, as a switch: it moves the device.
+void DeviceListManager::useAccountCopies(BaseDevice& device, bool administrator)
+{
+    device.useAccountCopies(isCybercafe() && administrator);
 }
 
 void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
@@ -415,22 +426,17 @@ void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, QString confi
 
 // Read on the worker: the name of the configuration the device uses now;
 // nothing for a device without configurations, or when the device did not
-// say which it uses (busy, timed out), and then nothing moves. An
-// internet-bar mouse of an administrator's account uses the account's copies.
-std::optional<QString> DeviceListManager::readCurrentConfigName(BaseDevice& device, bool accountOffset)
+// say which it uses (busy, timed out), and then nothing moves. A device
+// working in the account's copies names the account's copy.
+std::optional<QString> DeviceListManager::readCurrentConfigName(BaseDevice& device)
 {
     const QVariantMap limits = device.getSupportParaInfo().value(QStringLiteral("DataMap")).toMap();
     if (limits.value(QStringLiteral("MaxConfigNum")).toInt() < 1)
         return std::nullopt;
-    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration(accountOffset);
+    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration();
     if (entered.index < 0)
         return std::nullopt;
     return device.getConfigName(entered.nameSlot());
-}
-
-bool DeviceListManager::usesAccountOffset() const
-{
-    return isCybercafe() && isSignedInAdministrator();
 }
 
 // By path: two devices of one model each get their own name.
@@ -456,14 +462,11 @@ void DeviceListManager::showCurrentConfig(DeviceInfo* record)
     BaseDevice* device = record->getDevice();
     if (!device)
         return;
-    // Into the account's copy it moves the device: a switch, which a
-    // profile write does not let in.
-    const bool offset = usesAccountOffset();
     device->askRequest(
-        this, [offset](BaseDevice& device) { return readCurrentConfigName(device, offset); },
+        this, [](BaseDevice& device) { return readCurrentConfigName(device); },
         [this, held = QPointer<DeviceInfo>(record)](const std::optional<QString>& name) {
             if (held && name)
                 showConfigName(held, *name);
         },
-        offset && device->keepsAccountArea() ? RequestEffect::switchConfiguration() : RequestEffect::read());
+        RequestEffect::read());
 }

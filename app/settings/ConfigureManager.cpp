@@ -7,7 +7,6 @@
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "shell/AssignIfChanged.h"
-#include "shell/BuildConstants.h"
 #include "shell/Engine.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
@@ -39,15 +38,14 @@ const QString NameKey = QStringLiteral("Name");
 [[maybe_unused]] const char* const DeviceConfigNames[] = {QT_TRANSLATE_NOOP("ConfigureManager", "Factory Config"),
                                                           QT_TRANSLATE_NOOP("ConfigureManager", "User Config")};
 const QString MaxConfigNumKey = QStringLiteral("MaxConfigNum");
-const QString CybercafeSeries = QStringLiteral("Cybercafe");
 
 constexpr int ToastMs = 3000;
 constexpr int KeyboardType = 0;
 // Headsets and the station family keep no configurations.
 constexpr int FirstTypeWithout = 3;
 constexpr int LastTypeWithout = 6;
-// An internet-bar mouse lists an account's configurations above four
-// reserved ids; their memory is the account's copy (ModelData).
+// A device working in the account's copies lists them above four reserved
+// ids.
 constexpr int InternetBarIdOffset = 4;
 // The whole-profile write of the local configuration file reports nowhere.
 constexpr int LocalFileWrite = 1;
@@ -115,7 +113,6 @@ ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandle
     , m_promptManager(promptManager)
     , m_appModel(new AppModel(this))
     , m_cloudProfileModel(new CloudProfileModel(this))
-    , m_edition(ProductSeries)
 {
     qRegisterMetaType<AppModel*>();
     qRegisterMetaType<CloudProfileModel*>();
@@ -126,6 +123,8 @@ ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandle
     connectEngine();
     if (m_deviceHandler)
         connect(m_deviceHandler, &DeviceHandler::emitDeviceListChanged, this, &ConfigureManager::followDeviceList);
+    m_follow.setSingleShot(true);
+    connect(&m_follow, &QTimer::timeout, this, [this] { followDeviceSwitch(m_followSlot); });
     loadGameConfigsFromJson();
 }
 
@@ -180,7 +179,7 @@ void ConfigureManager::initDevice(const QVariantMap& map)
     setDeviceType(type);
     setConnectType(map.value(QStringLiteral("connectType")).toString());
     m_currentConfigId = NoConfiguration;
-    m_lastReportedConfigId = NoConfiguration;
+    m_follow.stop();
 
     DeviceInfo* record = bindRecord(m_boundDevicePath);
     if (!record) {
@@ -244,6 +243,7 @@ void ConfigureManager::followDeviceList()
         disconnect(m_currentDevice, &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
     m_currentDevice = nullptr;
     m_currentConfigId = NoConfiguration;
+    m_follow.stop();
     forgetConfigurations();
     forgetAdding();
     emit currentDeviceDisconnected();
@@ -356,15 +356,10 @@ void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
         requestCurrentConfiguration(NoConfiguration);
 }
 
-// The read moves an internet-bar mouse to the configuration's own memory;
-// it goes back into the account's copy before anything else is served, and
-// the request is a switch.
 void ConfigureManager::requestCurrentConfiguration(int awaitedSwitch)
 {
-    const bool internetBar = isInternetBar();
     askBound(
-        internetBar ? RequestEffect::switchConfiguration() : RequestEffect::read(),
-        [internetBar](BaseDevice& device) { return device.enterCurrentConfiguration(internetBar).reply; },
+        RequestEffect::read(), [](BaseDevice& device) { return device.enterCurrentConfiguration().reply; },
         [this, awaitedSwitch](const QVariantMap& current) { showCurrentConfiguration(current, awaitedSwitch); });
 }
 
@@ -414,30 +409,15 @@ void ConfigureManager::showConfiguration(int id)
     emit currentConfigurationChanged();
 }
 
-bool ConfigureManager::isInternetBar() const
+bool ConfigureManager::worksInAccountCopies() const
 {
-    return m_edition == CybercafeSeries && m_view && m_view->loginSuccess()
-        && m_view->permission() != MQuickView::SignedOutPermission && m_currentDevice
-        && m_currentDevice->keepsAccountArea();
+    return m_currentDevice && m_currentDevice->worksInAccountCopies();
 }
 
 // The one place where a slot the device reports becomes a configuration id.
 int ConfigureManager::configurationOfSlot(int slot) const
 {
-    return isInternetBar() ? slot + InternetBarIdOffset : slot;
-}
-
-// In turn with the device's requests, as a switch: what is asked after it
-// is served in the account's copy.
-void ConfigureManager::enterAccountCopy(int slot)
-{
-    if (m_currentDevice)
-        m_currentDevice->runRequest(
-            [device = m_currentDevice, slot] {
-                if (device)
-                    device->enterConfiguration(slot, BaseDevice::ConfigEntry::AccountArea);
-            },
-            RequestEffect::switchConfiguration());
+    return worksInAccountCopies() ? slot + InternetBarIdOffset : slot;
 }
 
 QVariantMap ConfigureManager::getDeviceSupportParaInfo() const
@@ -489,7 +469,7 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
     const int id = m_configModel->rows().at(index).id;
     if (id == AddTileId)
         return false;
-    if (id == m_currentConfigId)
+    if (id == deviceConfiguration())
         return true;
     if (!m_currentDevice) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the default configuration"));
@@ -505,6 +485,8 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
                 setSelectedIndex(findConfigIndexById(m_currentConfigId));
                 return;
             }
+            // Made after any switch of the device's own heard before.
+            m_follow.stop();
             setDefaultConfigID(id);
             showConfiguration(id);
         });
@@ -517,24 +499,30 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
         followDeviceSwitch(index);
         return true;
     }
-    if (index == m_currentConfigId || !m_usedConfigIds.contains(index))
+    if (index == deviceConfiguration() || !m_usedConfigIds.contains(index))
         return true;
     if (!m_currentDevice) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
         return false;
     }
-    // The device's own answer is what the page shows. An administrator's
-    // internet-bar mouse enters the account's copy in the same request,
-    // before whatever was asked behind the switch.
-    const bool internetBar = isInternetBar();
+    // The device's own answer is what the page shows, after any switch of
+    // its own heard before.
     askBound(
         RequestEffect::switchConfiguration(),
-        [index, internetBar](BaseDevice& device) {
+        [index](BaseDevice& device) {
             device.setCurConfig(index);
-            return device.enterCurrentConfiguration(internetBar).reply;
+            return device.enterCurrentConfiguration().reply;
         },
-        [this, index](const QVariantMap& current) { showCurrentConfiguration(current, index); });
+        [this, index](const QVariantMap& current) {
+            m_follow.stop();
+            showCurrentConfiguration(current, index);
+        });
     return true;
+}
+
+int ConfigureManager::deviceConfiguration() const
+{
+    return m_follow.isActive() ? configurationOfSlot(m_followSlot) : m_currentConfigId;
 }
 
 // The device object entered the configuration as it decoded the report.
@@ -553,6 +541,10 @@ void ConfigureManager::followDeviceSwitch(int slot)
     changeTip();
 }
 
+// However fast the device switches, the page ends where it is: the wait
+// runs from the latest switch reported, and a report of the configuration
+// shown calls off the one pending. A report repeating the pending switch
+// (a battery or level report) does not put it off.
 void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
 {
     if (capabilityCount() < 2 || customData.value(QStringLiteral("DeviceName")).toString() != m_deviceName)
@@ -563,17 +555,16 @@ void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
     }
     // A configuration the device cannot have is none it switched to.
     const int slot = customData.value(QStringLiteral("CurConfigID")).toInt();
-    if (slot < 0 || slot >= capabilityCount() || slot == m_lastReportedConfigId)
+    if (slot < 0 || slot >= capabilityCount())
         return;
-    m_lastReportedConfigId = slot;
-    if (configurationOfSlot(slot) == m_currentConfigId)
+    if (configurationOfSlot(slot) == m_currentConfigId) {
+        m_follow.stop();
         return;
-    // Decoding the report moved the device object into the configuration's
-    // own memory; an administrator's mouse goes back into the account's
-    // copy before anything asked from now on.
-    if (isInternetBar())
-        enterAccountCopy(slot);
-    later(ConfigureTiming::current().followDeviceMs, [this, slot] { setCurSelectedConfig(slot, true); });
+    }
+    if (m_follow.isActive() && slot == m_followSlot)
+        return;
+    m_followSlot = slot;
+    m_follow.start(ConfigureTiming::current().followDeviceMs);
 }
 
 int ConfigureManager::getAvailableKeyboardID() const
@@ -695,14 +686,12 @@ bool ConfigureManager::setDeviceConfigName(const QString& wanted)
     if (!m_currentDevice || !m_configModel)
         return false;
     const QString name = keptName(wanted);
-    const bool internetBar = isInternetBar();
     const QSet<int> listed = m_usedConfigIds;
     const AppBindingFile::Device asked = boundDevice();
-    // An internet-bar mouse may move into the account's copy on the way.
     askBound(
-        internetBar ? RequestEffect::switchConfiguration() : RequestEffect::change({}),
-        [name, internetBar, listed](BaseDevice& device) {
-            const int id = currentConfigurationOf(device, internetBar);
+        RequestEffect::change({}),
+        [name, listed](BaseDevice& device) {
+            const int id = currentConfigurationOf(device);
             qDebug("id为 %d", id);
             return std::make_pair(id, id >= 0 && listed.contains(id) && device.setConfigName(id, name));
         },
@@ -724,9 +713,9 @@ bool ConfigureManager::setDeviceConfigName(const QString& wanted)
 
 // On the device's worker: its current configuration id, -1 when it did not
 // answer.
-int ConfigureManager::currentConfigurationOf(BaseDevice& device, bool internetBar)
+int ConfigureManager::currentConfigurationOf(BaseDevice& device)
 {
-    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration(internetBar);
+    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration();
     if (entered.index < 0)
         return NoConfiguration;
     return entered.accountCopy ? entered.index + InternetBarIdOffset : entered.index;
@@ -816,15 +805,6 @@ void ConfigureManager::showDeleted(int id)
     m_usedConfigIds.remove(id);
     followRows();
     changeTip();
-}
-
-void ConfigureManager::later(int ms, const std::function<void()>& step)
-{
-    const int generation = m_bindGeneration;
-    QTimer::singleShot(ms, this, [this, generation, step] {
-        if (generation == m_bindGeneration)
-            step();
-    });
 }
 
 void ConfigureManager::toast(const QString& kind, const char* text)

@@ -11,9 +11,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
-
-#include <functional>
 
 class AppModel;
 class QIcon;
@@ -125,10 +124,6 @@ public:
     bool bindingsNeedReload() const { return m_bindingsNeedReload; }
     // Where the application bindings are kept.
     AppBindingFile& bindingFile() { return m_bindingFile; }
-    // The edition the page works in; the build's (ProductSeries) unless set.
-    // Only in the internet-bar one does an administrator work on an
-    // account's copies.
-    void setEdition(const QString& edition) { m_edition = edition; }
 
     // Binds the page to the device of a device-list row.
     Q_INVOKABLE void initDevice(const QVariantMap& map);
@@ -283,11 +278,14 @@ private:
     bool offersAddTile() const;
     void fillList(const QVariantMap& retMap);
     int capabilityCount() const;
-    bool isInternetBar() const;
+    // The bound device works in the account's copies, listed past four
+    // reserved ids.
+    bool worksInAccountCopies() const;
     int configurationOfSlot(int slot) const;
-    // Moves the device object to the account's copy of configuration slot.
-    void enterAccountCopy(int slot);
-    static int currentConfigurationOf(BaseDevice& device, bool internetBar);
+    // The configuration the device is in as far as the page heard: a switch
+    // of its own not shown yet counts.
+    int deviceConfiguration() const;
+    static int currentConfigurationOf(BaseDevice& device);
     template<typename Request, typename Shown, typename Kept>
     void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);
     template<typename Request, typename Shown>
@@ -307,8 +305,6 @@ private:
     void followDeviceSwitch(int slot);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
-    // Runs step after ms unless the page was bound anew meanwhile.
-    void later(int ms, const std::function<void()>& step);
     enum class Added { Written, Refused, NotCurrent };
     // The new configuration's tile, in id order, marked as being added.
     void showAdding(int id, const QString& name);
@@ -358,7 +354,6 @@ private:
     CloudProfileModel* m_cloudProfileModel = nullptr;
     QPointer<SubConfigModel> m_subConfigModel;
     AppBindingFile m_bindingFile;
-    QString m_edition;
     QString m_boundDevicePath;
     QSet<int> m_usedConfigIds;
     int m_currentConfigId = NoConfiguration;
@@ -366,7 +361,9 @@ private:
     // which device: a bind that only reads it again tells nothing.
     QPointer<BaseDevice> m_announcedDevice;
     int m_announcedConfigId = NoConfiguration;
-    int m_lastReportedConfigId = NoConfiguration;
+    // The device's latest switch of its own, shown once the wait runs out.
+    QTimer m_follow;
+    int m_followSlot = NoConfiguration;
     // Counts binds, so a timed step or a device answer of an earlier bind
     // does nothing.
     int m_bindGeneration = 0;

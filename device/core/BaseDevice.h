@@ -246,24 +246,32 @@ public:
     virtual bool setOnlyDefaultConfig(int index);
     virtual QVariantMap getDefaultConfig();
     // Why this object enters a configuration: the device reported it, a
-    // read of the current configuration found it, the program selected it,
-    // or a signed-in account works on its own copy of it.
-    enum class ConfigEntry { Reported, Read, Selected, AccountArea };
+    // read of the current configuration found it, or the program selected
+    // it.
+    enum class ConfigEntry { Reported, Read, Selected };
     // The one way the configuration this object works on moves, and its
     // memory addresses with it: the caches of the configuration left are
     // dropped, and a move the device made on its own (reported, or found by
     // a read) is told to the request runner, so that a profile run on the
     // device does not go on unaware. The addresses are those of area
-    // index + areaOffset (1: the configuration's own); an account's copy is
-    // at ModelData::AccountAreaOffset. The program asks a move it makes as a
-    // switch (RequestEffect). Under the device lock.
+    // index + areaOffset (1: the configuration's own), or, whatever the
+    // cause, of the account's copy while the object works in the account's
+    // copies. The program asks a move it makes as a switch (RequestEffect).
+    // Under the device lock.
     void enterConfiguration(int index, ConfigEntry cause, int areaOffset = 1);
     // Whether this model keeps an account's copy of its configurations.
     bool keepsAccountArea();
-    // The configuration a read of the device found, entered (for
-    // accountCopy, on a model that keeps them, the account's copy of it);
-    // -1 when the device did not answer (busy, timed out), and then nothing
-    // moves. reply is the device's answer to the read.
+    // A signed-in administrator of the internet-bar edition works in the
+    // account's copies (at ModelData::AccountAreaOffset) of a model that
+    // keeps them: on, the configuration this object is in moves to its
+    // copy, off, back to its own area. Under the device lock; the program
+    // asks it as a switch.
+    void useAccountCopies(bool on);
+    bool worksInAccountCopies() const { return m_accountCopies; }
+    // The configuration a read of the device found, entered (in the
+    // account's copy while the object works in the copies); -1 when the
+    // device did not answer (busy, timed out), and then nothing moves. reply
+    // is the device's answer to the read.
     struct EnteredConfiguration
     {
         int index = -1;
@@ -273,7 +281,7 @@ public:
         // lies ModelData::AccountAreaOffset places on.
         int nameSlot() const;
     };
-    EnteredConfiguration enterCurrentConfiguration(bool accountCopy);
+    EnteredConfiguration enterCurrentConfiguration();
     // A pin holds, for a whole-profile run, the configuration and memory
     // area the device was in when it was made (a configuration unknown then:
     // the one first known in that area): left runs once, under the device
@@ -969,6 +977,9 @@ protected:
     int m_pinnedConfig = -1;
     int m_pinnedArea = -1;
     std::function<void()> m_pinLeft;
+    // Set by the program (useAccountCopies), kept over a reopen; written
+    // under the device lock, read without it by the pages.
+    std::atomic<bool> m_accountCopies {false};
     // How many upgrades or pairings hold the device.
     std::atomic<int> m_takers {0};
 

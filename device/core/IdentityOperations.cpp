@@ -188,8 +188,9 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
 {
     const DeviceLock lock(this);
     const int left = m_curConfig;
-    const int area = index + (cause == ConfigEntry::AccountArea ? ModelData::AccountAreaOffset : areaOffset);
-    // An unknown configuration (-1, after a reset) keeps nothing either.
+    // An unknown configuration (-1, after a reset) has no copy, leaves the
+    // addresses where they are and keeps no caches.
+    const int area = index + (m_accountCopies && index != -1 ? ModelData::AccountAreaOffset : areaOffset);
     if (index != left || area != m_curArea || index == -1)
         profileSwitched(left, index);
     getCurConfigAdd(area);
@@ -211,21 +212,26 @@ bool BaseDevice::keepsAccountArea()
     return getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == ModelData::AccountAreaChip;
 }
 
-// In one hold of the lock: the read enters the configuration's own area,
-// and nothing is served before the account's copy is entered.
-BaseDevice::EnteredConfiguration BaseDevice::enterCurrentConfiguration(bool accountCopy)
+void BaseDevice::useAccountCopies(bool on)
+{
+    const bool copies = on && keepsAccountArea();
+    const DeviceLock lock(this);
+    if (copies == m_accountCopies)
+        return;
+    m_accountCopies = copies;
+    if (m_curConfig != -1)
+        enterConfiguration(m_curConfig, ConfigEntry::Selected);
+}
+
+BaseDevice::EnteredConfiguration BaseDevice::enterCurrentConfiguration()
 {
     EnteredConfiguration entered;
-    const bool intoCopy = accountCopy && keepsAccountArea();
     const DeviceLock lock(this);
     entered.reply = getCurConfig();
     if (entered.reply.value(QStringLiteral("code")).toInt() != 1)
         return entered;
     entered.index = entered.reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
-    if (intoCopy) {
-        enterConfiguration(entered.index, ConfigEntry::AccountArea);
-        entered.accountCopy = true;
-    }
+    entered.accountCopy = m_accountCopies;
     return entered;
 }
 

@@ -357,5 +357,4 @@ private:
 
     // The parts of applyStatusReport.
     void announceConfigChange(int configuration, const std::optional<QString>& knownName);
-    void announceDpiLevel(const MouseStatusReport& report);
 };

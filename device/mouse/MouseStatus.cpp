@@ -51,6 +51,9 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     if (!known)
         qCDebug(lcDevice) << "Status report of configuration" << report.configuration << "which the mouse lacks";
     const int level = report.dpiLevel + 1;
+    // Only another configuration is entered: a level change in the one
+    // this object is in leaves its memory area, an account's copy among
+    // them, where it is.
     const bool switched = known && m_curConfig != report.configuration;
     const int left = m_curConfig;
     if (switched)
@@ -61,7 +64,7 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
         announceConfigChange(report.configuration, report.configName);
     } else {
         if (m_curDpiGear != -1 && m_curDpiGear != level)
-            announceDpiLevel(report);
+            announceLevel(report.dpiLevel);
         if (isRateIndex(report.rateIndex) && m_curReturnRateIndex != -1 && m_curReturnRateIndex != report.rateIndex) {
             const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
                                       {QStringLiteral("ReturnRate"), MouseStatusReport::RatesHz[report.rateIndex]}};
@@ -104,14 +107,6 @@ void Mouse::announceConfigChange(int configuration, const std::optional<QString>
                               {QStringLiteral("CurConfigID"), configuration},
                               {QStringLiteral("ConfigName"), *knownName}};
     afterUnlock([this, change] { emit emitConfigChange(change); });
-}
-
-void Mouse::announceDpiLevel(const MouseStatusReport& report)
-{
-    // A list read for it comes from the reported configuration's area.
-    if (isConfiguration(report.configuration))
-        enterConfiguration(report.configuration, ConfigEntry::Reported);
-    announceLevel(report.dpiLevel);
 }
 
 void Mouse::announceLevel(int level)

@@ -138,6 +138,7 @@ class tst_DevicePageBinding : public QObject
     void resetDevice(const QVariantMap& info = {{"ChipType", 2}})
     {
         m_device->setInfo(info);
+        m_device->useAccountCopies(false);
         m_device->setAnswer("getCurConfig", FakeDevice::failed(QStringLiteral("no configuration")));
         m_device->setAnswer("getConfigName", QString());
         m_device->setAnswer("getConfigInfo", FakeDevice::failed());
@@ -503,31 +504,31 @@ private slots:
 
     void internetBarConfiguration_data()
     {
-        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("accountCopies");
         QTest::addColumn<int>("permission");
         QTest::addColumn<int>("chipType");
         QTest::addColumn<int>("config");
         QTest::addColumn<int>("announced");
         QTest::newRow("administrator") << true << 1 << 11 << 7 << 1;
-        QTest::newRow("signed-out permission") << true << 3 << 11 << 2 << 0;
-        QTest::newRow("nobody signed in") << false << 1 << 11 << 2 << 0;
+        QTest::newRow("own configurations") << false << 1 << 11 << 2 << 0;
         QTest::newRow("other chip") << true << 2 << 9 << 2 << 0;
     }
 
-    // In the internet-bar edition an administrator's chip-11 mouse works on
-    // the configurations past the public ones.
+    // A mouse working in the account's copies (an administrator signed in
+    // on the internet-bar edition, a model that keeps them) opens its page
+    // on the account's copy.
     void internetBarConfiguration()
     {
-        QFETCH(bool, signedIn);
+        QFETCH(bool, accountCopies);
         QFETCH(int, permission);
         QFETCH(int, chipType);
         QFETCH(int, config);
         QFETCH(int, announced);
         resetDevice({{"ChipType", chipType}});
         Page page(m_handler.get());
-        page.manager.setProductSeries("Cybercafe");
-        page.view.setLoginSuccess(signedIn);
+        page.view.setLoginSuccess(true);
         page.view.setPermission(permission);
+        m_device->useAccountCopies(accountCopies);
         currentConfiguration(2, QStringLiteral("Cafe"));
         QSignalSpy logState(&page.manager, &DeviceManager::logStateChanged);
 
@@ -540,14 +541,13 @@ private slots:
             QCOMPARE(logState.at(0), QVariantList({permission, true}));
     }
 
-    // An administrator's page of the mouse opened while a profile is
-    // written to it: the move to the account's copy waits for the write's
-    // end, so every record of the write goes to the memory area it began in.
+    // An administrator signs in while a profile is written to the mouse:
+    // the move to the account's copy, a switch, waits for the write's end,
+    // so every record of the write goes to the memory area it began in.
     void bindingDuringAPinnedWrite()
     {
         resetDevice({{"ChipType", 11}});
         Page page(m_handler.get());
-        page.manager.setProductSeries("Cybercafe");
         page.view.setLoginSuccess(true);
         page.view.setPermission(1);
         currentConfiguration(2, QStringLiteral("Cafe"));
@@ -580,6 +580,8 @@ private slots:
         page.engine.setWriteCloudConfig({{"sleepTime", QVariantMap()}});
         QVERIFY(writing.tryAcquire(1, 5000));
 
+        m_device->runRequest([device = m_device] { device->useAccountCopies(true); },
+                             RequestEffect::switchConfiguration());
         QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
         proceed.release();
 

@@ -5,13 +5,17 @@
 #include "DeviceTestAccess.h"
 #include "FakeDevice.h"
 #include "LogCapture.h"
+#include "SimDiscovery.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
+#include "SimNordic54Mouse.h"
 #include "SimUsbRegistry.h"
 #include "ToastLog.h"
 #include "core/ModelData.h"
+#include "core/NameField.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
+#include "devices/DeviceInfo.h"
 #include "settings/AppBindingFile.h"
 #include "settings/ConfigureManager.h"
 #include "settings/ConfigureTiming.h"
@@ -67,6 +71,30 @@ QJsonObject binding(const QString& device, int type, int id, const QString& name
 QJsonObject readJson(const QString& path)
 {
     return QJsonDocument::fromJson(TestAppEnvironment::readFile(path)).object();
+}
+
+// A device of the library on the simulated bus whose own button switches
+// its configuration, and where it keeps the configuration it is in.
+struct SwitchingDevice
+{
+    std::function<void(int)> press;
+    std::function<int()> held;
+};
+
+SwitchingDevice plugSwitching(SimDiscovery& bus, const QString& model)
+{
+    const QString path = QStringLiteral("/dev/hidraw-sim0");
+    if (model == QLatin1String("Oskel X1")) {
+        SimNordic54Mouse& mouse = bus.plugFamily<SimNordic54Mouse>(model, "wired", path);
+        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::ConfigName, NameField::encode("Second"));
+        return {[&mouse](int configuration) { mouse.pressConfigurationButton(configuration); },
+                [&mouse] { return int(mouse.firmware.memory(SimNordic54Mouse::ConfigWord, 1).at(0)); }};
+    }
+    SimModel& keyboard = bus.plug(model, "wired", path);
+    constexpr quint32 NameOffset = 0xF0;
+    keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + NameOffset, NameField::encode("Second"));
+    return {[&keyboard](int profile) { keyboard.pressProfileButton(profile); },
+            [&keyboard] { return int(keyboard.firmware.memory(SimFirmware::KeyboardProfileSelection, 2).at(1)); }};
 }
 
 } // namespace
@@ -349,19 +377,69 @@ private slots:
         QSignalSpy reloadNotices(page.manager.get(), &ConfigureManager::changeConfigureTip);
 
         emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", reported}});
-        QTest::qWait(50);
-        QCOMPARE(page.manager->currentConfigId(), shown);
+        if (reloads == 0) {
+            // Nothing to wait for: long enough for a follow and its reload
+            // notice, both without a wait here, to have come.
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE(page.manager->currentConfigId(), shown);
+        QTRY_COMPARE(reloadNotices.count(), reloads);
         QCOMPARE(page.manager->selectedIndex(), row);
         QCOMPARE(page.manager->curConfigName(), name);
         QCOMPARE(shows.count(), reloads);
-        QCOMPARE(reloadNotices.count(), reloads);
         QCOMPARE(device->callCount("setCurConfig"), 0);
     }
 
-    // Internet-bar edition, an administrator signed in: the mouse works on
-    // the account's copies, listed past four reserved ids. Whoever switches
-    // it, the page or the mouse, a write asked right after the switch lands
-    // in the account's copy of the configuration switched to.
+    // The device's own button to the second configuration and back within
+    // the follow's wait: the page ends where the device is, and a click on
+    // the second configuration's tile then switches the device there.
+    void endsWhereTheDeviceIs_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("backAfterMs");
+        for (const char* model : {"Korrin K104", "Oskel X1"}) {
+            for (int ms : {30, 100, 300})
+                QTest::addRow("%s, back after %d ms", model, ms) << QString(model) << ms;
+        }
+    }
+
+    void endsWhereTheDeviceIs()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, backAfterMs);
+        ConfigureTiming::setForTest({});
+        TestAppEnvironment env;
+        SimDiscovery bus(1, SimDiscovery::Library);
+        const SwitchingDevice device = plugSwitching(bus, model);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.records().size(), 1, SimDiscovery::ScanTimeoutMs);
+        MQuickView view {0, 0};
+        PromptManager prompts;
+        ConfigureManager manager(&view, bus.handler.get(), nullptr, &prompts);
+        manager.initDevice({{"devicePath", bus.records().first()->getDeviceDataInfo().devicePath},
+                            {"deviceName", model},
+                            {"deviceType", model == QLatin1String("Oskel X1") ? 1 : 0},
+                            {"connectType", "wired"}});
+        QTRY_COMPARE_WITH_TIMEOUT(manager.currentConfigId(), 0, 5000);
+        QTRY_VERIFY(manager.findConfigIndexById(1) >= 0);
+
+        device.press(1);
+        QTest::qWait(backAfterMs);
+        device.press(0);
+        QTest::qWait(ConfigureTiming::DefaultFollowDeviceMs + 300);
+        QCOMPARE(device.held(), 0);
+        QCOMPARE(manager.currentConfigId(), 0);
+
+        QVERIFY(manager.setDeviceDefaultConfig(manager.findConfigIndexById(1)));
+        QTRY_COMPARE(device.held(), 1);
+        QTRY_COMPARE(manager.currentConfigId(), 1);
+        QCOMPARE(manager.curConfigName(), QStringLiteral("Second"));
+    }
+
+    // A mouse working in the account's copies (an administrator signed in
+    // on the internet-bar edition) lists them past four reserved ids.
+    // Whoever switches it, the page or the mouse, a write asked right after
+    // the switch lands in the account's copy of the configuration switched
+    // to.
     void aWriteBehindASwitchLandsInTheAccountsCopy_data()
     {
         QTest::addColumn<bool>("onTheMouse");
@@ -378,9 +456,7 @@ private slots:
         device->setInfo({{"ChipType", ModelData::AccountAreaChip}});
         device->setAnswer("getConfigInfo", listOf({4, 5, 6, 7}));
         device->setAnswer("getCurConfig", currentOf(0, 0));
-        page.manager->setEdition(QStringLiteral("Cybercafe"));
-        page.view.setLoginSuccess(true);
-        page.view.setPermission(1);
+        device->useAccountCopies(true);
         QVERIFY(page.bind(MouseName));
         QVERIFY(device->settle());
         QCOMPARE(page.manager->currentConfigId(), 4);
@@ -389,8 +465,7 @@ private slots:
         constexpr int Slot = 2;
         device->setAnswer("getCurConfig", currentOf(Slot, Slot));
         if (onTheMouse) {
-            // As the mouse's report is decoded: into the configuration's own
-            // memory.
+            // As the mouse's report is decoded.
             device->enterConfiguration(Slot, BaseDevice::ConfigEntry::Reported);
             emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", Slot}});
         } else {

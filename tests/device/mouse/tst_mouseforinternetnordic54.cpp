@@ -8,12 +8,15 @@
 #include "core/DeviceTiming.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <memory>
 
 namespace {
 
 const QString Model = QStringLiteral("Ludex N1");
+
+enum class Entry { Reported, Read, Selected, LevelChange };
 constexpr quint32 ConfigWord = 0x10C;
 
 QVariantMap row(int id, const QString& name)
@@ -37,6 +40,8 @@ QVariantMap status(const QString& battery, int charge, int level, int configurat
 
 } // namespace
 
+Q_DECLARE_METATYPE(Entry)
+
 // The internet-bar nRF54 mouse: four user and four factory configurations
 // of which the mouse knows the position in the group, its capability
 // limits and its status reports, on a simulated mouse.
@@ -55,6 +60,27 @@ private:
     ProbeInternetNordic54Mouse& device() { return m_mouse->device; }
     SimFirmware& firmware() { return m_mouse->firmware(); }
     QStringList memoryRequests() { return firmware().memoryRequests(); }
+
+    // Into configuration index 1, as each cause enters it; a level change
+    // is reported in it.
+    void enter(Entry entry)
+    {
+        if (entry == Entry::Read) {
+            firmware().writeMemory(ConfigWord, Bytes::of({1, 0, 0, 0}));
+            QCOMPARE(device().getCurConfig().value("code").toString(), QString("1"));
+        } else if (entry == Entry::Selected) {
+            QVERIFY(device().setCurConfig(1));
+        } else {
+            // The mouse's own levels first, so the second report is a change.
+            QSignalSpy reported(&device(), &BaseDevice::emitCustomChange);
+            const int firstLevel = entry == Entry::LevelChange ? 1 : 0;
+            const int firstConfiguration = entry == Entry::LevelChange ? 1 : 0;
+            m_mouse->plugged.device->pushInputReport(
+                SimInternetMouse::nordic54Status(firstConfiguration, firstLevel, 50, 0, 0x01, 0x50A8));
+            m_mouse->plugged.device->pushInputReport(SimInternetMouse::nordic54Status(1, 3, 50, 0, 0x01, 0x50A8));
+            QTRY_COMPARE(reported.count(), 2);
+        }
+    }
 
 private slots:
     void cleanup() { m_mouse.reset(); }
@@ -141,8 +167,8 @@ private slots:
 
     // The mouse moved to user configuration 3 (index 2) on its own; the
     // host had it on user configuration 2. A read that found it enters its
-    // area, or for an account the account's copy (four areas on); a read
-    // the mouse refused or left busy moves nothing.
+    // area, or, working in the account's copies, the account's copy (four
+    // areas on); a read the mouse refused or left busy moves nothing.
     void enteringTheCurrentConfiguration_data()
     {
         QTest::addColumn<bool>("accountCopy");
@@ -151,8 +177,8 @@ private slots:
         QTest::addColumn<quint32>("area");
         QTest::newRow("own area") << false << 0 << 2 << 0xE00u;
         QTest::newRow("account's copy") << true << 0 << 2 << 0x1E00u;
-        QTest::newRow("refused, account") << true << -1 << -1 << 0xA00u;
-        QTest::newRow("busy, account") << true << 1000 << -1 << 0xA00u;
+        QTest::newRow("refused, account") << true << -1 << -1 << 0x1A00u;
+        QTest::newRow("busy, account") << true << 1000 << -1 << 0x1A00u;
         QTest::newRow("refused") << false << -1 << -1 << 0xA00u;
     }
     void enteringTheCurrentConfiguration()
@@ -162,13 +188,14 @@ private slots:
         QFETCH(int, index);
         QFETCH(quint32, area);
         plug();
+        device().useAccountCopies(accountCopy);
         QVERIFY(device().setCurConfig(1));
         firmware().writeMemory(ConfigWord, Bytes::of({2, 0, 0, 0}));
         if (busyPolls < 0)
             firmware().failNext(SimFirmware::StatusError);
         else if (busyPolls > 0)
             firmware().busyFor(busyPolls);
-        const BaseDevice::EnteredConfiguration entered = device().enterCurrentConfiguration(accountCopy);
+        const BaseDevice::EnteredConfiguration entered = device().enterCurrentConfiguration();
         QCOMPARE(entered.index, index);
         QCOMPARE(entered.accountCopy, accountCopy && index >= 0);
         QCOMPARE(device().getCurConfigRecord(), index < 0 ? 1 : index);
@@ -185,12 +212,60 @@ private slots:
         int left = 0;
         const BaseDevice::ConfigurationPin pin(device(), BaseDevice::ConfigurationPin::Run::Write, [&left] { ++left; });
         QVERIFY(device().setSleepTime(5));
-        device().enterConfiguration(1, BaseDevice::ConfigEntry::AccountArea);
+        device().useAccountCopies(true);
         QCOMPARE(device().mouseAddresses().currentConfigBase, 0x1A00u);
         const int before = memoryRequests().size();
         QVERIFY(!device().setSleepTime(6));
         QCOMPARE(left, 1);
         QCOMPARE(memoryRequests().mid(before).filter(QRegularExpression("^write")), QStringList());
+    }
+
+    // Whatever enters a configuration, the mouse reporting a switch, a read
+    // finding it or the host selecting it, the area follows the state the
+    // object works in: user configuration 2 (index 1) or the account's copy
+    // of it. A level change reported in the configuration the object is in
+    // enters nothing.
+    void enteringAConfiguration_data()
+    {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<bool>("accountCopies");
+        QTest::addColumn<quint32>("base");
+        const QList<QPair<const char*, Entry>> entries {{"reported", Entry::Reported},
+                                                        {"read", Entry::Read},
+                                                        {"selected", Entry::Selected},
+                                                        {"level change", Entry::LevelChange}};
+        for (const auto& [name, entry] : entries) {
+            QTest::addRow("%s", name) << entry << false << 0xA00u;
+            QTest::addRow("%s in the account's copy", name) << entry << true << 0x1A00u;
+        }
+    }
+    void enteringAConfiguration()
+    {
+        QFETCH(Entry, entry);
+        QFETCH(bool, accountCopies);
+        QFETCH(quint32, base);
+        plug();
+        device().useAccountCopies(accountCopies);
+        QCOMPARE(device().worksInAccountCopies(), accountCopies);
+        QVERIFY(device().setCurConfig(entry == Entry::LevelChange ? 1 : 0));
+        enter(entry);
+        QCOMPARE(device().getCurConfigRecord(), 1);
+        QCOMPARE(device().mouseAddresses().currentConfigBase, base);
+    }
+
+    // A profile written into the account's copy goes on over a level change
+    // on the mouse: the level report moves nothing the write holds.
+    void aProfileWriteGoesOnOverALevelReport()
+    {
+        plug();
+        device().useAccountCopies(true);
+        QVERIFY(device().setCurConfig(1));
+        int left = 0;
+        const BaseDevice::ConfigurationPin pin(device(), BaseDevice::ConfigurationPin::Run::Write, [&left] { ++left; });
+        enter(Entry::LevelChange);
+        QVERIFY(device().setSleepTime(6));
+        QCOMPARE(left, 0);
+        QCOMPARE(device().mouseAddresses().currentConfigBase, 0x1A00u);
     }
 
     void limits_data()

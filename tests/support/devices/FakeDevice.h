@@ -125,7 +125,16 @@ public:
     FAKE_OPERATION(QVariantMap, getSupportParameterInfo)
     FAKE_OPERATION(QVariantMap, getConfigInfo)
     FAKE_OPERATION(QVariantMap, getDefaultConfig)
-    FAKE_OPERATION(QVariantMap, getCurConfig)
+    // As a device does, a current configuration answered is entered.
+    QVariantMap getCurConfig() override
+    {
+        const QVariantMap reply =
+            answer<QVariantMap>("getCurConfig", {}, [this] { return BaseDevice::getCurConfig(); });
+        if (reply.value(QStringLiteral("code")).toInt() == 1)
+            enterConfiguration(reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt(),
+                               ConfigEntry::Read);
+        return reply;
+    }
     FAKE_OPERATION_1(bool, setCurConfig, int)
     FAKE_OPERATION_1(QString, getConfigName, int)
     // The configurations page's direct calls.

@@ -40,6 +40,15 @@ struct SimDiscovery
     ~SimDiscovery();
 
     SimModel& plug(const QString& model, const QString& connectType, const QString& path);
+    // A model of a family with a fixture of its own (SimNordic54Mouse).
+    template<typename Sim>
+    Sim& plugFamily(const QString& model, const QString& connectType, const QString& path)
+    {
+        auto sim = std::make_unique<Sim>(hid, model, connectType, path);
+        Sim& plugged = *sim;
+        families.push_back(std::move(sim));
+        return plugged;
+    }
     // The model's receiver as a pairing thread meets it (SimReceiver).
     SimReceiver& plugReceiver(const QString& model, int framingChip, const QString& path);
 
@@ -53,6 +62,7 @@ struct SimDiscovery
     SimUsbRegistry registry {&hid};
     SimBleBackend ble;
     std::list<SimModel> sims;
+    std::list<std::unique_ptr<SimModel>> families;
     std::list<SimReceiver> receivers;
     std::unique_ptr<DeviceHandler> handler;
     // Every device object made, and those made through the fake factory.
