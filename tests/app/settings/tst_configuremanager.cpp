@@ -443,13 +443,17 @@ private slots:
     void aWriteBehindASwitchLandsInTheAccountsCopy_data()
     {
         QTest::addColumn<bool>("onTheMouse");
-        QTest::newRow("switched on the page") << false;
-        QTest::newRow("switched on the mouse") << true;
+        QTest::addColumn<int>("slot");
+        QTest::newRow("switched on the page") << false << 2;
+        QTest::newRow("switched on the mouse") << true << 2;
+        // A level report names the configuration the mouse is in.
+        QTest::newRow("the mouse's level button") << true << 0;
     }
 
     void aWriteBehindASwitchLandsInTheAccountsCopy()
     {
         QFETCH(bool, onTheMouse);
+        QFETCH(int, slot);
         Page page;
         QVERIFY(page.start());
         FakeDevice* device = page.device();
@@ -462,23 +466,22 @@ private slots:
         QCOMPARE(page.manager->currentConfigId(), 4);
         QCOMPARE(DeviceTestAccess::area(*device), ModelData::AccountAreaOffset);
 
-        constexpr int Slot = 2;
-        device->setAnswer("getCurConfig", currentOf(Slot, Slot));
+        device->setAnswer("getCurConfig", currentOf(slot, slot));
         if (onTheMouse) {
             // As the mouse's report is decoded.
-            device->enterConfiguration(Slot, BaseDevice::ConfigEntry::Reported);
-            emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", Slot}});
+            device->enterConfiguration(slot, BaseDevice::ConfigEntry::Reported);
+            emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", slot}});
         } else {
-            QVERIFY(page.manager->setCurSelectedConfig(Slot + 4));
+            QVERIFY(page.manager->setCurSelectedConfig(slot + 4));
         }
         int writtenIn = -1;
         device->askWrite(
             page.manager.get(), [](BaseDevice& served) { return DeviceTestAccess::area(served); },
             [&writtenIn](int area) { writtenIn = area; }, RequestEffect::change({}));
-        QTRY_COMPARE(page.manager->currentConfigId(), Slot + 4);
+        QTRY_COMPARE(page.manager->currentConfigId(), slot + 4);
         QVERIFY(device->settle());
-        QCOMPARE(writtenIn, Slot + ModelData::AccountAreaOffset);
-        QCOMPARE(DeviceTestAccess::area(*device), Slot + ModelData::AccountAreaOffset);
+        QCOMPARE(writtenIn, slot + ModelData::AccountAreaOffset);
+        QCOMPARE(DeviceTestAccess::area(*device), slot + ModelData::AccountAreaOffset);
     }
 
     // The device pages reload on another configuration, whatever it is
