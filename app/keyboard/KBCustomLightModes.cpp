@@ -55,6 +55,16 @@ void putChannels(QVariantMap& map, const QString& prefix, const QColor& colour)
     map.insert(prefix + QLatin1Char('B'), colour.blue());
 }
 
+// The record of id in a list the keyboard answered; empty when it holds none.
+QVariantMap listedRecord(const QVariantMap& list, int id)
+{
+    for (const QVariant& entry : list.value(QStringLiteral("DataList")).toList()) {
+        if (intOf(entry.toMap(), "ID") == id)
+            return entry.toMap();
+    }
+    return {};
+}
+
 } // namespace
 
 void KBLightingManager::storeContext(const QString& key, const QVariantMap& map) const
@@ -71,6 +81,25 @@ QVariantMap KBLightingManager::dynamicModeMap() const
                      {QStringLiteral("ColorType"), m_colorType}};
     putChannels(map, QString(), parsed(m_monochromeColor));
     return map;
+}
+
+QVariantMap KBLightingManager::dynamicRecordMap(const DynamicLightMode& mode)
+{
+    return {{QStringLiteral("ID"), mode.id},           {QStringLiteral("Brightness"), mode.brightness},
+            {QStringLiteral("Speed"), mode.speed},     {QStringLiteral("ColorType"), mode.colorType},
+            {QStringLiteral("R"), mode.r},             {QStringLiteral("G"), mode.g},
+            {QStringLiteral("B"), mode.b}};
+}
+
+QVariantMap KBLightingManager::fixedRecordMap(const FixedLightMode& mode)
+{
+    return {{QStringLiteral("ID"), mode.id},         {QStringLiteral("Name"), mode.name},
+            {QStringLiteral("Type"), mode.gradientType}, {QStringLiteral("Brightness"), mode.brightness},
+            {QStringLiteral("ColorType"), mode.colorType}, {QStringLiteral("StartR"), mode.startR},
+            {QStringLiteral("StartG"), mode.startG}, {QStringLiteral("StartB"), mode.startB},
+            {QStringLiteral("EndR"), mode.endR},     {QStringLiteral("EndG"), mode.endG},
+            {QStringLiteral("EndB"), mode.endB},     {QStringLiteral("R"), mode.r},
+            {QStringLiteral("G"), mode.g},           {QStringLiteral("B"), mode.b}};
 }
 
 QVariantMap KBLightingManager::customModeMap(const FixedLightMode& mode) const
@@ -114,6 +143,22 @@ void KBLightingManager::writeRecord(int key, const QString& part, LatestWrite::W
                        });
 }
 
+void KBLightingManager::writeShownRecord(int key, const QString& part, const ShownRecord& record,
+                                         QVariantMap (BaseDevice::*list)(), bool (BaseDevice::*update)(QVariantMap),
+                                         const char* failure, std::function<void(const QVariantMap&)> written,
+                                         std::function<void()> restore)
+{
+    const int id = record.edited().value(QStringLiteral("ID")).toInt();
+    writeRecord(
+        key, part,
+        [record, list, update, id](BaseDevice& device) {
+            return record.write(
+                device, [list, id](BaseDevice& held) { return listedRecord((held.*list)(), id); },
+                [update](BaseDevice& held, const QVariantMap& map) { return (held.*update)(map); });
+        },
+        failure, [record, written = std::move(written)] { written(record.written()); }, std::move(restore));
+}
+
 // A dynamic or side-light record takes what its save wrote.
 void KBLightingManager::takeRecord(int id, const QVariantMap& map)
 {
@@ -137,9 +182,12 @@ void KBLightingManager::reshowMode(int id, int type)
         setCurrentLightMode(rowOf(m_lightModeModel, id), false);
 }
 
+// The page's record takes the edit as shown; the stored one what the
+// keyboard holds.
 bool KBLightingManager::saveDynamicMode()
 {
-    if (!dynamicModeAt(m_index))
+    const DynamicLightMode* record = dynamicModeAt(m_index);
+    if (!record)
         return false;
     const QVariantMap map = dynamicModeMap();
     const int id = m_id;
@@ -147,12 +195,12 @@ bool KBLightingManager::saveDynamicMode()
         KBLightingEffectsManager::setKeyboardColor(keyItems(), parsed(m_monochromeColor));
     else
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
-    writeRecord(
-        DynamicRecord + id, ProfilePart::TrendLightModel,
-        [map](BaseDevice& device) { return device.updateTrendLightModeInfo(map); },
+    writeShownRecord(
+        DynamicRecord + id, ProfilePart::TrendLightModel, ShownRecord(m_device, dynamicRecordMap(*record), map),
+        &BaseDevice::getTrendLightModelInfo, &BaseDevice::updateTrendLightModeInfo,
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
-        [this, map, id] {
-            storeContext(QStringLiteral("trendLightModelInfo"), map);
+        [this, map, id](const QVariantMap& written) {
+            storeContext(QStringLiteral("trendLightModelInfo"), written);
             takeRecord(id, map);
         },
         [this, id] { reshowMode(id, Dynamic); });
@@ -187,12 +235,12 @@ bool KBLightingManager::saveCustomMode()
         KBLightingEffectsManager::setKeyboardColor(keyItems(), KBLightingEffectsManager::rgb(mode.r, mode.g, mode.b));
     else if (m_configType == SteadyRainbowConfig && mode.name == Rainbow)
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
-    writeRecord(
-        CustomRecord + mode.id, ProfilePart::CustomLight,
-        [map](BaseDevice& device) { return device.updateCustomLightModeInfo(map); },
+    writeShownRecord(
+        CustomRecord + mode.id, ProfilePart::CustomLight, ShownRecord(m_device, fixedRecordMap(*record), map),
+        &BaseDevice::getCustomLightModelInfo, &BaseDevice::updateCustomLightModeInfo,
         QT_TR_NOOP("Failed to update static lighting effect"),
-        [this, map, mode] {
-            storeContext(CustomLight, map);
+        [this, mode](const QVariantMap& written) {
+            storeContext(CustomLight, written);
             for (FixedLightMode& held : m_fixedLightModes) {
                 if (held.id == mode.id)
                     held = mode;

@@ -4,6 +4,7 @@
 #include "shell/PageReadChain.h"
 #include "shell/models/LightModeModel.h"
 #include "writes/LatestWrite.h"
+#include "writes/ShownRecord.h"
 
 #include <QColor>
 #include <QMap>
@@ -340,6 +341,9 @@ private:
                                                 const QMap<int, DynamicLightModeConfig>& configs);
     const DynamicLightMode* dynamicModeAt(int row) const;
     const FixedLightMode* fixedModeAt(int row) const;
+    // A record as the page holds it, in the form its save writes.
+    static QVariantMap dynamicRecordMap(const DynamicLightMode& mode);
+    static QVariantMap fixedRecordMap(const FixedLightMode& mode);
     // The map of a custom-mode or dynamic-mode save.
     QVariantMap customModeMap(const FixedLightMode& mode) const;
     QVariantMap dynamicModeMap() const;
@@ -352,6 +356,14 @@ private:
     // last one asked shows again what the keyboard holds (restore).
     void writeRecord(int key, const QString& part, LatestWrite::Write write, const char* failure,
                      std::function<void()> written, std::function<void()> restore);
+    // The same for a record built from what the page shows (record.shown),
+    // into the configuration the keyboard is in; list reads the records of
+    // the kind, of which the one edited is completed. written takes what
+    // the keyboard then holds.
+    void writeShownRecord(int key, const QString& part, const ShownRecord& record,
+                          QVariantMap (BaseDevice::*list)(), bool (BaseDevice::*update)(QVariantMap),
+                          const char* failure, std::function<void(const QVariantMap& written)> written,
+                          std::function<void()> restore);
     void reshowMode(int id, int type);
     void storeContext(const QString& key, const QVariantMap& map) const;
     // The indicator light: load its effect, or write the edited one.

@@ -166,10 +166,12 @@ bool KBLightingManager::saveSideLightMode()
         return false;
     const QVariantMap map = dynamicModeMap();
     const int id = m_id;
-    writeRecord(
+    writeShownRecord(
         SideRecord + id, ProfilePart::SideLightModel,
-        [map](BaseDevice& device) { return device.updateSideeLightModeInfo(map); },
-        QT_TR_NOOP("Failed to update Sidelighting effect"), [this, map, id] { takeRecord(id, map); },
+        ShownRecord(m_device, dynamicRecordMap(m_dynamicLightModes.at(m_index)), map),
+        &BaseDevice::getSideLightModelInfo, &BaseDevice::updateSideeLightModeInfo,
+        QT_TR_NOOP("Failed to update Sidelighting effect"),
+        [this, map, id](const QVariantMap&) { takeRecord(id, map); },
         [this, id] {
             if (m_id == id && m_moduleName == QLatin1String("SideLights"))
                 setSideCurrentLightMode(rowOf(m_sideLightModeModel, id), false);

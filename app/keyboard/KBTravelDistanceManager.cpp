@@ -256,6 +256,14 @@ void KBTravelDistanceManager::loadInfo(int)
     getDeviceInfo();
 }
 
+void KBTravelDistanceManager::reloadInfo()
+{
+    const ItemList chosen = selectedItems();
+    loadInfo(0);
+    if (m_service)
+        m_service->chooseKeys(chosen);
+}
+
 void KBTravelDistanceManager::clearBackgroundColor()
 {
     for (const QPointer<QQuickItem>& item : keyItems()) {

@@ -149,6 +149,10 @@ public:
     // Views and loading.
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
     Q_INVOKABLE void loadInfo(int pageIndex);
+    // The keyboard's configuration changed: the keys are read again, those
+    // the user chose staying chosen, and the controls show what they hold
+    // there.
+    Q_INVOKABLE void reloadInfo();
     Q_INVOKABLE void getKeyInfoList();
     // 0 default, 1 travel, 2 calibration; any other only clears the labels.
     Q_INVOKABLE void setKeyboardType(int type);

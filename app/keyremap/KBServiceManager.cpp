@@ -319,6 +319,22 @@ void KBServiceManager::clearSelectedDeviceKey()
     emit deviceKeySelectionChanged(m_chosenItems);
 }
 
+void KBServiceManager::chooseKeys(const ItemList& keys)
+{
+    for (const QPointer<QQuickItem>& key : qAsConst(m_chosenItems)) {
+        if (key)
+            setSelected(key, false);
+    }
+    m_chosenItems.clear();
+    for (const QPointer<QQuickItem>& key : keys) {
+        if (!key || !m_keyItems.contains(key))
+            continue;
+        setSelected(key, true);
+        m_chosenItems.append(key);
+    }
+    emit deviceKeySelectionChanged(m_chosenItems);
+}
+
 void KBServiceManager::slotMouseXYChanged(int x, int y)
 {
     if (!m_pointerPressed)

@@ -62,6 +62,8 @@ public:
     // Selects the item alone, or clears the selection when it was selected.
     void devKeyClicked(QQuickItem* item);
     void clearSelectedDeviceKey();
+    // Chooses exactly keys (those still there), in their order.
+    void chooseKeys(const ItemList& keys);
 
     // Makes the key items of layout in steps between frames; keysReady
     // follows.

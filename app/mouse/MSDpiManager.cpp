@@ -8,6 +8,7 @@
 #include "shell/Engine.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+#include "writes/ShownRecord.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -350,6 +351,27 @@ bool MSDpiManager::writeLevels(const QVariantMap& map, const char* failureText, 
     return write([map](BaseDevice& device) { return device.setDPIListInfo(map); }, failureText, std::move(applied));
 }
 
+// A level's value edited on what the page shows: the mouse keeps the other
+// levels of the configuration it is in.
+bool MSDpiManager::writeShownLevels(const QVariantMap& shown, const QVariantMap& map, const char* failureText,
+                                    std::function<void(const QVariantMap& written)> applied)
+{
+    const ShownRecord record(m_device, shown, map);
+    return write(
+        [record](BaseDevice& device) {
+            return record.write(
+                device,
+                [](BaseDevice& held) {
+                    const QVariantMap levels = held.getDPIListInfo();
+                    return levels.value(QStringLiteral("code")).toInt() == 1
+                        ? levels.value(QStringLiteral("DataMap")).toMap()
+                        : QVariantMap();
+                },
+                [](BaseDevice& held, const QVariantMap& levels) { return held.setDPIListInfo(levels); });
+        },
+        failureText, [record, applied = std::move(applied)] { applied(record.written()); });
+}
+
 bool MSDpiManager::setCurrentDpiLevel(int index)
 {
     return edit([this, index] { return writeCurrentLevel(index); });
@@ -439,14 +461,16 @@ bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
     if (!levelsWritable())
         return false;
     Levels rows = m_dpiModel->getDpiInfoList();
+    QVariantMap shown = levelMap(rows.mid(1), m_gridViewIndex);
+    shown.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
     rows[level].DpiX = x;
     rows[level].DpiY = y;
     QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
     map.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
-    return writeLevels(map, failed, [this, rows, map] {
+    return writeShownLevels(shown, map, failed, [this, rows](const QVariantMap& written) {
         m_dpiModel->setDpiInfoList(rows);
         updatCurLevelValue(m_gridViewIndex);
-        store(QStringLiteral("dpi"), map);
+        store(QStringLiteral("dpi"), written);
     });
 }
 
@@ -542,11 +566,12 @@ bool MSDpiManager::writeXYOpen(int index)
     // Back to one resolution: Y takes X on the mouse too.
     if (!levelsWritable())
         return false;
+    const QVariantMap shown = levelMap(rows.mid(1), m_gridViewIndex);
     row.DpiY = row.DpiX;
     row.OpenXY = false;
     const QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
-    return writeLevels(map, failed, [this, show, rows, map] {
-        store(QStringLiteral("dpi"), map);
+    return writeShownLevels(shown, map, failed, [this, show, rows](const QVariantMap& written) {
+        store(QStringLiteral("dpi"), written);
         show(rows);
     });
 }

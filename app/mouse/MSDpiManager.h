@@ -180,6 +180,8 @@ private:
     // it answers true, a false answer toasts failureText.
     bool write(std::function<bool(BaseDevice&)> request, const char* failureText, std::function<void()> applied);
     bool writeLevels(const QVariantMap& map, const char* failureText, std::function<void()> applied);
+    bool writeShownLevels(const QVariantMap& shown, const QVariantMap& map, const char* failureText,
+                          std::function<void(const QVariantMap& written)> applied);
     bool writeCurrentLevel(int index);
     bool writeAddedLevel();
     bool writeDeletedLevel(int index);

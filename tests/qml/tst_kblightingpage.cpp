@@ -85,9 +85,17 @@ class TestKBLightingPage : public QObject
         return QTest::qWaitForWindowExposed(view) ? view : nullptr;
     }
 
+    // What openLightingPage opened: left empty when it failed.
+    struct LightingPage
+    {
+        DeviceManager* page = nullptr;
+        KBServiceManager* service = nullptr;
+        KBLightingManager* manager = nullptr;
+    };
+
     // Opens the device page of the one keyboard plugged on its lighting
-    // page, timed from the click; page stays null when it did not show.
-    void openLightingPage(ViewHandler* view, DeviceManager** page, QElapsedTimer* clock = nullptr)
+    // page, timed from the click.
+    void openLightingPage(ViewHandler* view, LightingPage* opened, QElapsedTimer* clock = nullptr)
     {
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
@@ -103,7 +111,10 @@ class TestKBLightingPage : public QObject
             clock->start();
         click(shown(QStringLiteral("enterDevice")));
         QTRY_VERIFY(shown(QStringLiteral("kbLightingPage")));
-        *page = list->deviceManager();
+        DeviceManager* page = list->deviceManager();
+        QVERIFY(page);
+        *opened = {page, page->pageManager<KBServiceManager>(DeviceManager::KBService),
+                   page->pageManager<KBLightingManager>(DeviceManager::KBLighting)};
     }
 
     // What openOnHeldMode opened: left empty when it failed.
@@ -121,16 +132,14 @@ class TestKBLightingPage : public QObject
                         HeldKeys* opened)
     {
         keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
-        QVERIFY(keysMade(*service));
-        const KBServiceManager::ItemList keys = service->deviceKeyItemList();
+        LightingPage page;
+        openLightingPage(view, &page);
+        QVERIFY(page.manager && page.service);
+        QVERIFY(keysMade(*page.service));
+        const KBServiceManager::ItemList keys = page.service->deviceKeyItemList();
         QTRY_COMPARE_WITH_TIMEOUT(keys.last()->property("keyLightingColor").value<QColor>(), held, timeoutMs);
-        QCOMPARE(manager->id(), slot);
-        *opened = {devicePage, service, manager, keys};
+        QCOMPARE(page.manager->id(), slot);
+        *opened = {page.page, page.service, page.manager, keys};
     }
 
     // One rubber-band sweep over a key, as a press and release on it.
@@ -145,8 +154,34 @@ class TestKBLightingPage : public QObject
     static void seedBreathing(SimModel& keyboard)
     {
         keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("65325000")}});
-        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + Lighting::TrendModes + 1 * 8,
-                                      QByteArray::fromHex("3c460100 0a80ff00"));
+        keyboard.firmware.writeMemory(firstBreathing(), QByteArray::fromHex("3c460100 0a80ff00"));
+    }
+
+    // Where profile 0's Breathing record lies.
+    static quint32 firstBreathing() { return SimFirmware::keyboardProfilePage(0) + Lighting::TrendModes + 1 * 8; }
+
+    // Profile 1, never named: Breathing too, brighter and in white. Answers
+    // where its Breathing record lies.
+    static quint32 seedSecondProfile(SimModel& keyboard)
+    {
+        const quint32 second = SimFirmware::keyboardProfilePage(1);
+        const quint32 breathing = second + Lighting::TrendModes + 1 * 8;
+        keyboard.firmware.writeMemory(second + Lighting::CurrentMode, QByteArray::fromHex("65325000"));
+        keyboard.firmware.writeMemory(breathing, QByteArray::fromHex("504b0100 ffffff00"));
+        return breathing;
+    }
+
+    // The red channel's field given digit, as a user types it.
+    void typeRed(ViewHandler* view, char digit)
+    {
+        QQuickItem* red = shown(QStringLiteral("channelR"));
+        QVERIFY(red);
+        click(red);
+        QTRY_VERIFY(red->hasActiveFocus());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Backspace);
+        QTest::keyClick(view, digit);
+        QTest::keyClick(view, Qt::Key_Return);
     }
 
     void noQmlWarnings(const LogCapture& log)
@@ -190,13 +225,14 @@ private slots:
         keyboard.plugIn();
 
         QElapsedTimer clock;
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage, &clock);
-        QVERIFY(devicePage);
+        LightingPage opened;
+        openLightingPage(view, &opened, &clock);
+        QVERIFY(opened.manager);
+        DeviceManager* devicePage = opened.page;
         QCOMPARE(devicePage->pageIndex(), LightingModule);
         QVERIFY(!shown(QStringLiteral("emptyTitle")));
-        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        KBServiceManager* service = opened.service;
+        KBLightingManager* manager = opened.manager;
         QVERIFY(service && manager);
 
         // Benchmark: from opening the device to the last key in the current
@@ -257,10 +293,10 @@ private slots:
         keyboard.plugIn();
 
         for (int visit = 0; visit < 2; ++visit) {
-            DeviceManager* devicePage = nullptr;
-            openLightingPage(view, &devicePage);
-            QVERIFY(devicePage);
-            QPointer<KBServiceManager> service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
+            LightingPage opened;
+            openLightingPage(view, &opened);
+            QVERIFY(opened.manager);
+            QPointer<KBServiceManager> service = opened.service;
             QVERIFY(service && keysMade(*service));
             const QPointer<QQuickItem> key = service->deviceKeyItemList().last();
             QTRY_COMPARE(key->property("keyLightingColor").value<QColor>(), BreathingColour);
@@ -291,11 +327,11 @@ private slots:
                                           Lighting::customHeader("Fixed" + QByteArray::number(slot), Lighting::Solid,
                                                                  QByteArray::fromHex("ffff01ffffff")));
         keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        KBServiceManager* service = opened.service;
+        KBLightingManager* manager = opened.manager;
         QTRY_VERIFY(manager->countOfNonDeletableElements() > 0);
         const int rows = manager->lightModeModel()->rowCount();
         QVERIFY(!shown(QStringLiteral("selectAllKeys")));
@@ -470,10 +506,10 @@ private slots:
         keyboard.firmware.seedKeyboardProfiles(
             0, {{Lighting::OtherLights, sideWord}, {Lighting::ChipEightOtherLights, sideWord}});
         keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        KBLightingManager* manager = opened.manager;
         QTRY_VERIFY(shown(QStringLiteral("lightingTabs")));
         click(shown(QStringLiteral("lightingTab1")));
         QTRY_VERIFY(shown(QStringLiteral("sideLightingEffectsPanel")));
@@ -521,10 +557,10 @@ private slots:
         if (breathing)
             seedBreathing(keyboard);
         keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        KBLightingManager* manager = opened.manager;
         // What the palette shows: the channels, the current colour's name
         // and the palette's handles.
         const auto palette = [this] {
@@ -571,10 +607,10 @@ private slots:
             keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(profile) + ProfileNameOffset,
                                           QByteArray("Office").leftJustified(16, '\0'));
         keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        KBLightingManager* manager = opened.manager;
         ConfigureManager* configurations = view->deviceListManager()->configureManager();
         QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(1) >= 0, ScanTimeoutMs);
         QTRY_COMPARE(manager->brightness(), 60);
@@ -601,16 +637,12 @@ private slots:
         QVERIFY(view);
         WiredKeyboard keyboard(hid);
         seedBreathing(keyboard);
-        // Profile 1, never named: Breathing too, brighter and in white.
-        const quint32 second = SimFirmware::keyboardProfilePage(1);
-        const quint32 breathing = second + Lighting::TrendModes + 1 * 8;
-        keyboard.firmware.writeMemory(second + Lighting::CurrentMode, QByteArray::fromHex("65325000"));
-        keyboard.firmware.writeMemory(breathing, QByteArray::fromHex("504b0100 ffffff00"));
+        const quint32 breathing = seedSecondProfile(keyboard);
         keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        KBLightingManager* manager = opened.manager;
         ConfigureManager* configurations = view->deviceListManager()->configureManager();
         QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(0) >= 0, ScanTimeoutMs);
         QCOMPARE(configurations->findConfigIndexById(1), -1);
@@ -620,20 +652,56 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(manager->brightness(), 80, ScanTimeoutMs);
         QTRY_COMPARE(manager->latestColor(), QStringLiteral("#FFFFFF"));
         QCOMPARE(configurations->currentConfigId(), 1);
-        QTRY_VERIFY(!devicePage->dataHandler()->busy());
-        QVERIFY(requestsAnswered(*devicePage->currentDevice()));
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*opened.page->currentDevice()));
 
-        QQuickItem* red = shown(QStringLiteral("channelR"));
-        QVERIFY(red);
-        click(red);
-        QTRY_VERIFY(red->hasActiveFocus());
-        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(view, Qt::Key_Backspace);
-        QTest::keyClick(view, '5');
-        QTest::keyClick(view, Qt::Key_Return);
+        typeRed(view, '5');
         QTRY_COMPARE(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
-        QCOMPARE(keyboard.firmware.memory(SimFirmware::keyboardProfilePage(0) + Lighting::TrendModes + 1 * 8, 8),
-                 QByteArray::fromHex("3c460100 0a80ff00"));
+        QCOMPARE(keyboard.firmware.memory(firstBreathing(), 8), QByteArray::fromHex("3c460100 0a80ff00"));
+        noQmlWarnings(log);
+    }
+
+    // The same red typed while the page still shows the profile the
+    // keyboard left: it waits for nothing, is written into the profile
+    // switched to with that profile's other values, and the page ends on
+    // them.
+    void redTypedBeforeThePageReadsTheProfileSwitchedTo_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        for (int ms : {0, 100, 300, 600})
+            QTest::addRow("%d ms after the switch", ms) << ms;
+    }
+
+    void redTypedBeforeThePageReadsTheProfileSwitchedTo()
+    {
+        QFETCH(int, afterMs);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid);
+        seedBreathing(keyboard);
+        const quint32 breathing = seedSecondProfile(keyboard);
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        QTRY_COMPARE(opened.manager->latestColor(), BreathingColour.name().toUpper());
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        const QPointer<BaseDevice> device = opened.page->currentDevice();
+        QVERIFY(device && requestsAnswered(*device));
+
+        keyboard.pressProfileButton(1);
+        QTRY_COMPARE(device->getCurConfigRecord(), 1);
+        QTest::qWait(afterMs);
+        typeRed(view, '5');
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"),
+                                  ScanTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.manager->latestColor().toUpper(), QStringLiteral("#05FFFF"), ScanTimeoutMs);
+        QCOMPARE(opened.manager->brightness(), 80);
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
+        QCOMPARE(keyboard.firmware.memory(firstBreathing(), 8), QByteArray::fromHex("3c460100 0a80ff00"));
         noQmlWarnings(log);
     }
 
@@ -648,10 +716,11 @@ private slots:
         // A slot past the keyboard's own modes.
         holdCustomMode(keyboard, 5, Qt::white);
         keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        DeviceManager* devicePage = opened.page;
+        KBLightingManager* manager = opened.manager;
         QTRY_COMPARE(manager->latestColor(), QStringLiteral("#FFFFFF"));
         QTRY_VERIFY(shown(QStringLiteral("colourPanel")));
         // Picked as the palette's preset does.

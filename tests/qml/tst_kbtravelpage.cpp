@@ -12,8 +12,10 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
+#include "settings/ConfigureManager.h"
 #include "devices/DeviceManager.h"
 #include "keyboard/KBTravelDistanceManager.h"
 #include "keyboard/TriggerRecord.h"
@@ -30,6 +32,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -333,6 +336,45 @@ private slots:
         closeWindow(keyboard);
         const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // A travel set on a chosen key as the keyboard switches profile on its
+    // own: once the page has read the profile switched to, the key is still
+    // chosen and the slider shows what it holds.
+    void travelSetAsTheKeyboardSwitchesKeepsTheKeyChosen()
+    {
+        LogCapture log;
+        openWindow(ThemeManager::LightTheme);
+        SimModel& keyboard = keyboardAtHand();
+        keyboard.plugIn();
+        DeviceManager* page = openTravelPage();
+        QVERIFY(page);
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = page->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance);
+        ConfigureManager* configurations = harness.view()->deviceListManager()->configureManager();
+        QVERIFY(service && manager && configurations);
+        QQuickItem* a = keyItemNamed(*service, QStringLiteral("A"));
+        QVERIFY(a);
+        QTRY_VERIFY(manager->keysRead());
+        click(a);
+        QTRY_VERIFY(a->property("selected").toBool());
+        QTRY_VERIFY(!page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(device()));
+
+        QSignalSpy reread(configurations, &ConfigureManager::changeConfigureTip);
+        keyboard.pressProfileButton(1);
+        QTRY_COMPARE(device().getCurConfigRecord(), 1);
+        manager->setTriggerTravel(90);
+        QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("0.90"));
+        QTRY_VERIFY_WITH_TIMEOUT(!reread.isEmpty(), ScanTimeoutMs);
+        QTRY_VERIFY(manager->keysRead());
+        QTRY_VERIFY(!page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(device()));
+        QVERIFY(a->property("selected").toBool());
+        QCOMPARE(a->property("traveltext").toString(), QStringLiteral("0.90"));
+        QCOMPARE(manager->travel(), 90);
+        closeWindow(keyboard);
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // The travel sliders say what the keys hold: with none chosen the travel

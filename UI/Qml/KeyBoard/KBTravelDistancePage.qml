@@ -20,14 +20,19 @@ Item {
     // be chosen on its own.
     readonly property bool presetActive: internetBar && manager !== null && manager.globalRTConfigID !== 3
 
-    function load() {
+    // keepKeys: the configuration changed under the page, and the keys the
+    // user chose stay chosen.
+    function load(keepKeys) {
         // The page pairs what it reads with the keys, so it waits for them.
         if (!manager || device_manager_HL.pageIndex !== moduleId || (service !== null && !service.keysReady))
             return
         travelPanel.visible = true
         calibrationPanel.visible = false
         manager.setKeyboardTopItem(moduleId, keyboardArea)
-        manager.loadInfo(moduleId)
+        if (keepKeys === true)
+            manager.reloadInfo()
+        else
+            manager.loadInfo(moduleId)
     }
 
     // The calibration panel takes the travel panel's place; the keys show
@@ -53,7 +58,7 @@ Item {
 
     Connections {
         target: configure_Manager
-        function onChangeConfigureTip() { page.load() }
+        function onChangeConfigureTip() { page.load(true) }
     }
 
     Rectangle {

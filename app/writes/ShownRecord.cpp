@@ -1,0 +1,80 @@
+#include "ShownRecord.h"
+
+#include "core/BaseDevice.h"
+
+#include <QHash>
+
+#include <utility>
+
+namespace {
+
+constexpr int Unmarked = -2;
+
+QHash<const BaseDevice*, int>& marks()
+{
+    static QHash<const BaseDevice*, int> shown;
+    return shown;
+}
+
+} // namespace
+
+ShownRecord::ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited)
+    : m_builtOn(shownConfiguration(device))
+    , m_shown(std::move(shown))
+    , m_edited(std::move(edited))
+    , m_written(std::make_shared<QVariantMap>(m_edited))
+{
+}
+
+// getCurConfigRecord asks the device nothing: it is what the object entered
+// last, its own switch as soon as the report was decoded.
+bool ShownRecord::write(BaseDevice& device, const Read& read, const Write& write) const
+{
+    QVariantMap record = m_edited;
+    if (device.getCurConfigRecord() != m_builtOn) {
+        const QVariantMap fresh = read(device);
+        if (fresh.isEmpty())
+            return false;
+        record = completed(fresh, m_shown, m_edited).toMap();
+    }
+    *m_written = record;
+    return write(device, record);
+}
+
+QVariant ShownRecord::completed(const QVariant& fresh, const QVariant& shown, const QVariant& edited)
+{
+    if (edited.type() == QVariant::Map && fresh.type() == QVariant::Map) {
+        QVariantMap record = fresh.toMap();
+        const QVariantMap was = shown.toMap();
+        const QVariantMap now = edited.toMap();
+        for (auto field = now.cbegin(); field != now.cend(); ++field)
+            record.insert(field.key(), completed(record.value(field.key()), was.value(field.key()), field.value()));
+        return record;
+    }
+    const QVariantList now = edited.toList();
+    const QVariantList was = shown.toList();
+    QVariantList list = fresh.toList();
+    if (edited.type() == QVariant::List && was.size() == now.size() && list.size() == now.size()) {
+        for (int at = 0; at < now.size(); ++at)
+            list[at] = completed(list.at(at), was.at(at), now.at(at));
+        return list;
+    }
+    return edited == shown && fresh.isValid() ? fresh : edited;
+}
+
+void ShownRecord::markShown(BaseDevice* device, int configuration)
+{
+    if (!device)
+        return;
+    if (!marks().contains(device))
+        QObject::connect(device, &QObject::destroyed, [device] { marks().remove(device); });
+    marks().insert(device, configuration);
+}
+
+int ShownRecord::shownConfiguration(BaseDevice* device)
+{
+    if (!device)
+        return Unmarked;
+    const int marked = marks().value(device, Unmarked);
+    return marked != Unmarked ? marked : device->getCurConfigRecord();
+}
