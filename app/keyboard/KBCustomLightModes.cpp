@@ -85,21 +85,28 @@ QVariantMap KBLightingManager::dynamicModeMap() const
 
 QVariantMap KBLightingManager::dynamicRecordMap(const DynamicLightMode& mode)
 {
-    return {{QStringLiteral("ID"), mode.id},           {QStringLiteral("Brightness"), mode.brightness},
-            {QStringLiteral("Speed"), mode.speed},     {QStringLiteral("ColorType"), mode.colorType},
-            {QStringLiteral("R"), mode.r},             {QStringLiteral("G"), mode.g},
+    return {{QStringLiteral("ID"), mode.id},       {QStringLiteral("Brightness"), mode.brightness},
+            {QStringLiteral("Speed"), mode.speed}, {QStringLiteral("ColorType"), mode.colorType},
+            {QStringLiteral("R"), mode.r},         {QStringLiteral("G"), mode.g},
             {QStringLiteral("B"), mode.b}};
 }
 
 QVariantMap KBLightingManager::fixedRecordMap(const FixedLightMode& mode)
 {
-    return {{QStringLiteral("ID"), mode.id},         {QStringLiteral("Name"), mode.name},
-            {QStringLiteral("Type"), mode.gradientType}, {QStringLiteral("Brightness"), mode.brightness},
-            {QStringLiteral("ColorType"), mode.colorType}, {QStringLiteral("StartR"), mode.startR},
-            {QStringLiteral("StartG"), mode.startG}, {QStringLiteral("StartB"), mode.startB},
-            {QStringLiteral("EndR"), mode.endR},     {QStringLiteral("EndG"), mode.endG},
-            {QStringLiteral("EndB"), mode.endB},     {QStringLiteral("R"), mode.r},
-            {QStringLiteral("G"), mode.g},           {QStringLiteral("B"), mode.b}};
+    return {{QStringLiteral("ID"), mode.id},
+            {QStringLiteral("Name"), mode.name},
+            {QStringLiteral("Type"), mode.gradientType},
+            {QStringLiteral("Brightness"), mode.brightness},
+            {QStringLiteral("ColorType"), mode.colorType},
+            {QStringLiteral("StartR"), mode.startR},
+            {QStringLiteral("StartG"), mode.startG},
+            {QStringLiteral("StartB"), mode.startB},
+            {QStringLiteral("EndR"), mode.endR},
+            {QStringLiteral("EndG"), mode.endG},
+            {QStringLiteral("EndB"), mode.endB},
+            {QStringLiteral("R"), mode.r},
+            {QStringLiteral("G"), mode.g},
+            {QStringLiteral("B"), mode.b}};
 }
 
 QVariantMap KBLightingManager::customModeMap(const FixedLightMode& mode) const
@@ -156,7 +163,21 @@ void KBLightingManager::writeShownRecord(int key, const QString& part, const Sho
                 device, [list, id](BaseDevice& held) { return listedRecord((held.*list)(), id); },
                 [update](BaseDevice& held, const QVariantMap& map) { return (held.*update)(map); });
         },
-        failure, [record, written = std::move(written)] { written(record.written()); }, std::move(restore));
+        failure,
+        [record, written = std::move(written), restore] {
+            written(record.written());
+            if (record.completedElsewhere())
+                restore();
+        },
+        restore);
+}
+
+ShownRecord KBLightingManager::shownRecord(const QVariantMap& listed, const QVariantMap& edited) const
+{
+    const QString id = QStringLiteral("ID");
+    if (m_fieldsFrom.record.value(id) == edited.value(id))
+        return ShownRecord(m_fieldsFrom.configuration, m_fieldsFrom.record, edited);
+    return ShownRecord(m_listsReadIn.configuration(), listed, edited);
 }
 
 // A dynamic or side-light record takes what its save wrote.
@@ -196,12 +217,12 @@ bool KBLightingManager::saveDynamicMode()
     else
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
-        DynamicRecord + id, ProfilePart::TrendLightModel, ShownRecord(m_device, dynamicRecordMap(*record), map),
+        DynamicRecord + id, ProfilePart::TrendLightModel, shownRecord(dynamicRecordMap(*record), map),
         &BaseDevice::getTrendLightModelInfo, &BaseDevice::updateTrendLightModeInfo,
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
-        [this, map, id](const QVariantMap& written) {
+        [this, id](const QVariantMap& written) {
             storeContext(QStringLiteral("trendLightModelInfo"), written);
-            takeRecord(id, map);
+            takeRecord(id, written);
         },
         [this, id] { reshowMode(id, Dynamic); });
     return true;
@@ -236,14 +257,14 @@ bool KBLightingManager::saveCustomMode()
     else if (m_configType == SteadyRainbowConfig && mode.name == Rainbow)
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
-        CustomRecord + mode.id, ProfilePart::CustomLight, ShownRecord(m_device, fixedRecordMap(*record), map),
+        CustomRecord + mode.id, ProfilePart::CustomLight, shownRecord(fixedRecordMap(*record), map),
         &BaseDevice::getCustomLightModelInfo, &BaseDevice::updateCustomLightModeInfo,
         QT_TR_NOOP("Failed to update static lighting effect"),
-        [this, mode](const QVariantMap& written) {
+        [this, id = mode.id](const QVariantMap& written) {
             storeContext(CustomLight, written);
             for (FixedLightMode& held : m_fixedLightModes) {
-                if (held.id == mode.id)
-                    held = mode;
+                if (held.id == id)
+                    held = fixedModeOf(written);
             }
         },
         [this, id = mode.id] { reshowMode(id, Fixed); });

@@ -46,11 +46,14 @@ const QHash<QString, Picture>& pictures()
 {
     using E = KBLightingEffectsManager;
     static const QHash<QString, Picture> table {
-        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "LetterV")), [](const QString& name, const Keys& keys) { E::setKeyboardVMark(name, keys); }},
-        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "BlueSky")), [](const QString& name, const Keys& keys) { E::setKeyboardBlueSky(name, keys); }},
+        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "LetterV")),
+         [](const QString& name, const Keys& keys) { E::setKeyboardVMark(name, keys); }},
+        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "BlueSky")),
+         [](const QString& name, const Keys& keys) { E::setKeyboardBlueSky(name, keys); }},
         {QStringLiteral("MOBA"), [](const QString&, const Keys& keys) { E::setKeyboardMOBA(keys); }},
         {QStringLiteral("FPS"), [](const QString&, const Keys& keys) { E::setKeyboardFPS(keys); }},
-        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "CAR")), [](const QString&, const Keys& keys) { E::setKeyboardCAR(keys); }},
+        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "CAR")),
+         [](const QString&, const Keys& keys) { E::setKeyboardCAR(keys); }},
     };
     return table;
 }
@@ -66,6 +69,7 @@ QString KBLightingManager::colorString(int red, int green, int blue)
 void KBLightingManager::initDynamicLightMode()
 {
     m_chain.start();
+    m_listsReadIn.asked(m_device);
     emit emitGetDynamicLightList();
 }
 
@@ -118,6 +122,7 @@ void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
         return;
     m_dynamicLightModes = namedModes(retMap, m_dynamicLightModeConfigs);
+    m_listsReadIn.answered();
     initFixedLightMode();
 }
 
@@ -126,15 +131,21 @@ void KBLightingManager::onFixedLightList(const QVariantMap& retMap)
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get static lighting effects")))
         return;
     m_fixedLightModes.clear();
-    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList()) {
-        const QVariantMap row = entry.toMap();
-        m_fixedLightModes.append({intOf(row, "ID"), row.value(QStringLiteral("Name")).toString(), intOf(row, "Type"),
-                                  intOf(row, "Brightness"), intOf(row, "StartR"), intOf(row, "StartG"),
-                                  intOf(row, "StartB"), intOf(row, "EndR"), intOf(row, "EndG"), intOf(row, "EndB"),
-                                  intOf(row, "ColorType"), intOf(row, "R"), intOf(row, "G"), intOf(row, "B")});
-    }
+    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList())
+        m_fixedLightModes.append(fixedModeOf(entry.toMap()));
     initLightModeModel();
     getCurLightModel();
+}
+
+FixedLightMode KBLightingManager::fixedModeOf(const QVariantMap& row)
+{
+    return {intOf(row, "ID"),        row.value(QStringLiteral("Name")).toString(),
+            intOf(row, "Type"),      intOf(row, "Brightness"),
+            intOf(row, "StartR"),    intOf(row, "StartG"),
+            intOf(row, "StartB"),    intOf(row, "EndR"),
+            intOf(row, "EndG"),      intOf(row, "EndB"),
+            intOf(row, "ColorType"), intOf(row, "R"),
+            intOf(row, "G"),         intOf(row, "B")};
 }
 
 void KBLightingManager::initLightModeModel()
@@ -211,10 +222,13 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     }
     m_id = row.id;
     setIndex(currentIndex);
-    if (fixed)
+    if (fixed) {
         applyFixedMode(*fixed);
-    else
+        showFieldsFrom(fixedRecordMap(*fixed));
+    } else {
         applyDynamicMode(row, *dynamic);
+        showFieldsFrom(dynamicRecordMap(*dynamic));
+    }
 }
 
 // The properties of a dynamic or side-light mode, as its record and its

@@ -4,6 +4,7 @@
 #include "shell/PageReadChain.h"
 #include "shell/models/LightModeModel.h"
 #include "writes/LatestWrite.h"
+#include "writes/ReadConfiguration.h"
 #include "writes/ShownRecord.h"
 
 #include <QColor>
@@ -331,6 +332,7 @@ private:
     // Switches the keyboard to a mode the page shows already.
     void switchMode(const ModeGrid& grid, int id);
     void takeRecord(int id, const QVariantMap& map);
+    static FixedLightMode fixedModeOf(const QVariantMap& row);
     void showSideMode(int row);
     void applySideLights(const QVariantMap& reads);
 
@@ -360,10 +362,13 @@ private:
     // into the configuration the keyboard is in; list reads the records of
     // the kind, of which the one edited is completed. written takes what
     // the keyboard then holds.
-    void writeShownRecord(int key, const QString& part, const ShownRecord& record,
-                          QVariantMap (BaseDevice::*list)(), bool (BaseDevice::*update)(QVariantMap),
-                          const char* failure, std::function<void(const QVariantMap& written)> written,
-                          std::function<void()> restore);
+    void writeShownRecord(int key, const QString& part, const ShownRecord& record, QVariantMap (BaseDevice::*list)(),
+                          bool (BaseDevice::*update)(QVariantMap), const char* failure,
+                          std::function<void(const QVariantMap& written)> written, std::function<void()> restore);
+    // A record edited on the fields, measured from what they were set from
+    // when that is this mode's record, else from the list's record.
+    ShownRecord shownRecord(const QVariantMap& listed, const QVariantMap& edited) const;
+    void showFieldsFrom(const QVariantMap& record) { m_fieldsFrom = {m_listsReadIn.configuration(), record}; }
     void reshowMode(int id, int type);
     void storeContext(const QString& key, const QVariantMap& map) const;
     // The indicator light: load its effect, or write the edited one.
@@ -409,6 +414,10 @@ private:
     QMap<int, DynamicSideLightModeConfig> m_dynamicSideLightModeConfigs;
     QVector<DynamicLightMode> m_dynamicLightModes;
     QVector<FixedLightMode> m_fixedLightModes;
+    // The configuration the mode lists were read in, and what the fields
+    // show: a list read again may land before the fields are set from it.
+    ReadConfiguration m_listsReadIn;
+    ShownFields m_fieldsFrom;
     QVariantList m_layoutKeyList;
     int m_id = -1;
     int m_builtInFixedModes = DefaultBuiltInFixedModes;

@@ -70,6 +70,7 @@ void KBLightingManager::initSideDynamicLightMode()
         return;
     }
     const quint64 read = ++m_tabReads;
+    m_listsReadIn.asked(m_device);
     m_device->askRequest(
         this,
         [](BaseDevice& device) {
@@ -90,6 +91,7 @@ void KBLightingManager::applySideLights(const QVariantMap& reads)
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic sidelighting effects"), "Error"))
         return;
     m_dynamicLightModes = namedModes(retMap, m_dynamicSideLightModeConfigs);
+    m_listsReadIn.answered();
     m_fixedLightModes.clear();
     initSideLightModeModel();
     getCurSideLightModel(reads.value(QStringLiteral("current")).toMap());
@@ -138,6 +140,7 @@ void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
     setIndex(currentIndex);
     const DynamicSideLightModeConfig config = m_dynamicSideLightModeConfigs.value(m_id);
     showDynamicRecord(config, m_dynamicLightModes.at(currentIndex));
+    showFieldsFrom(dynamicRecordMap(m_dynamicLightModes.at(currentIndex)));
     if (config.hasChangeableColor) {
         setType(SideColour);
         setCountOfNonDeletableElements(0);
@@ -168,10 +171,9 @@ bool KBLightingManager::saveSideLightMode()
     const int id = m_id;
     writeShownRecord(
         SideRecord + id, ProfilePart::SideLightModel,
-        ShownRecord(m_device, dynamicRecordMap(m_dynamicLightModes.at(m_index)), map),
-        &BaseDevice::getSideLightModelInfo, &BaseDevice::updateSideeLightModeInfo,
-        QT_TR_NOOP("Failed to update Sidelighting effect"),
-        [this, map, id](const QVariantMap&) { takeRecord(id, map); },
+        shownRecord(dynamicRecordMap(m_dynamicLightModes.at(m_index)), map), &BaseDevice::getSideLightModelInfo,
+        &BaseDevice::updateSideeLightModeInfo, QT_TR_NOOP("Failed to update Sidelighting effect"),
+        [this, id](const QVariantMap& written) { takeRecord(id, written); },
         [this, id] {
             if (m_id == id && m_moduleName == QLatin1String("SideLights"))
                 setSideCurrentLightMode(rowOf(m_sideLightModeModel, id), false);

@@ -19,10 +19,15 @@ QHash<const BaseDevice*, int>& marks()
 } // namespace
 
 ShownRecord::ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited)
-    : m_builtOn(shownConfiguration(device))
+    : ShownRecord(shownConfiguration(device), std::move(shown), std::move(edited))
+{
+}
+
+ShownRecord::ShownRecord(int builtOn, QVariantMap shown, QVariantMap edited)
+    : m_builtOn(builtOn)
     , m_shown(std::move(shown))
     , m_edited(std::move(edited))
-    , m_written(std::make_shared<QVariantMap>(m_edited))
+    , m_written(std::make_shared<Written>(Written {m_edited}))
 {
 }
 
@@ -30,15 +35,15 @@ ShownRecord::ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edit
 // last, its own switch as soon as the report was decoded.
 bool ShownRecord::write(BaseDevice& device, const Read& read, const Write& write) const
 {
-    QVariantMap record = m_edited;
+    Written taken {m_edited};
     if (device.getCurConfigRecord() != m_builtOn) {
         const QVariantMap fresh = read(device);
         if (fresh.isEmpty())
             return false;
-        record = completed(fresh, m_shown, m_edited).toMap();
+        taken = {completed(fresh, m_shown, m_edited).toMap(), true};
     }
-    *m_written = record;
-    return write(device, record);
+    *m_written = taken;
+    return write(device, taken.record);
 }
 
 QVariant ShownRecord::completed(const QVariant& fresh, const QVariant& shown, const QVariant& edited)

@@ -24,13 +24,19 @@ public:
     using Write = std::function<bool(BaseDevice& device, const QVariantMap& record)>;
 
     ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited);
+    // shown was read in configuration builtOn (ReadConfiguration::Unknown:
+    // never read, always completed).
+    ShownRecord(int builtOn, QVariantMap shown, QVariantMap edited);
 
     // Writes the record; false, with nothing written, when the record it is
     // to complete could not be read.
     bool write(BaseDevice& device, const Read& read, const Write& write) const;
     const QVariantMap& edited() const { return m_edited; }
     // What the last write() wrote: what the device holds once it was taken.
-    QVariantMap written() const { return *m_written; }
+    QVariantMap written() const { return m_written->record; }
+    // The last write() completed the record in another configuration than
+    // the page showed: the page no longer shows what the device holds.
+    bool completedElsewhere() const { return m_written->completed; }
 
     // fresh with every field in which edited differs from shown taken from
     // edited; lists of one length and maps field by field.
@@ -48,5 +54,10 @@ private:
     QVariantMap m_shown;
     QVariantMap m_edited;
     // Read on the GUI thread once the write is answered.
-    std::shared_ptr<QVariantMap> m_written;
+    struct Written
+    {
+        QVariantMap record;
+        bool completed = false;
+    };
+    std::shared_ptr<Written> m_written;
 };
