@@ -32,8 +32,8 @@ struct ReadDataHandler::RunOutcome
 };
 
 // The read holds the configuration it started on: once the device leaves
-// it, the run stops after its part in progress, and no profile is made of
-// parts from two configurations.
+// it, the run stops at its next read of the device, and no profile is made
+// of parts from two configurations.
 void ReadDataHandler::readDeviceProfile(const QString& fileName)
 {
     runProfile(Run::Read, &ReadDataHandler::readDataError, tr("The device has no settings to read."),

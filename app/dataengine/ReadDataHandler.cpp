@@ -645,6 +645,7 @@ void ReadDataHandler::serveBetween(std::chrono::steady_clock::time_point until, 
     if (m_servingBetween)
         return;
     m_servingBetween = true;
+    const BaseDevice::ServedInGap served;
     for (int served = 0; served < most && std::chrono::steady_clock::now() < until; ++served) {
         std::unique_lock<std::mutex> locker(m_mutex);
         const int next = nextBetweenLocked();

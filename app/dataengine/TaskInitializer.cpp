@@ -192,12 +192,14 @@ TaskInitializer::Outcome TaskInitializer::execute(const ReadTask& task)
     return Outcome::Finished;
 }
 
+// A run stopped while its part was read says why: the stop failed the part.
 std::optional<QVariantMap> TaskInitializer::readChecked(const ReadTask& task)
 {
     const QVariantMap result = task.read();
     const std::optional<QString> failure = readFailure(task.key, task.description, result);
     if (failure) {
-        emit readTaskError(*failure);
+        const QString why = stopped();
+        emit readTaskError(why.isEmpty() ? *failure : why);
         return std::nullopt;
     }
     return result;

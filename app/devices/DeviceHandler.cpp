@@ -8,6 +8,7 @@
 #include "core/QueryDevice.h"
 #include "platform/BleBackend.h"
 #include "platform/UsbRegistry.h"
+#include "transport/JoinableThread.h"
 #include "transport/ThreadHandOff.h"
 
 #include <QBluetoothUuid>
@@ -56,6 +57,11 @@ DeviceHandler::~DeviceHandler()
     announceJoined(this);
     if (m_wakeFd >= 0)
         close(m_wakeFd);
+    if (m_closer) {
+        invokeOrdered(
+            m_closerContext.get(), [] {}, Qt::BlockingQueuedConnection);
+        m_closer->join();
+    }
     for (const QPointer<DeviceInfo>& record : qAsConst(m_devicesInfoList))
         delete record;
     for (const QPointer<DeviceInfo>& record : qAsConst(m_droppedRecords))

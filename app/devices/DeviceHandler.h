@@ -16,6 +16,7 @@
 
 class BaseDevice;
 class DeviceInfo;
+class JoinableThread;
 class QueryDevice;
 class UsbRegistry;
 
@@ -47,8 +48,8 @@ public:
 
     // mode: 1 for the ordinary editions, 2 for the internet-bar edition.
     explicit DeviceHandler(int mode, QObject* parent = nullptr);
-    // Stops the thread and waits for it, then deletes every record with its
-    // device object.
+    // Stops the thread and waits for it and for the closes handed to the
+    // closing thread, then deletes every record with its device object.
     ~DeviceHandler() override;
 
     // The library's factory unless replaced; set before the thread starts.
@@ -124,6 +125,9 @@ private:
 
     void dropVanished(const QVariantList& list);
     void closeWhereRequestsRun(DeviceInfo* record);
+    // On the closing thread, for a device no engine serves.
+    void closeApart(std::function<void()> close);
+    void closed(DeviceInfo* record);
     QList<DeviceInfo*> createRecords(const QVariantList& list);
     DeviceInfo* createRecord(const QVariantMap& entry, const QString& name);
 
@@ -154,4 +158,8 @@ private:
     // Dropped records whose devices are not closed yet.
     QSet<const DeviceInfo*> m_closingRecords;
     ReleaseCheck m_releaseCheck;
+    // Where a dropped record's device that no engine serves (its runner
+    // refuses) closes; made when first needed.
+    std::unique_ptr<JoinableThread> m_closer;
+    std::unique_ptr<QObject> m_closerContext;
 };

@@ -112,17 +112,18 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     QTimer::singleShot(HomeListTiming::AutoLoginMs, this, &DeviceListManager::autoLogin);
 }
 
+// The end's bound holds from its start, the pairing's stop included.
 DeviceListManager::~DeviceListManager()
 {
+    const QDeadlineTimer deadline(DataEngineTiming::current().finishLimitMs);
     // Nothing waiting may reach the objects released below.
     m_rebuild.clear();
     m_updates.clear();
     // The receiver hears no more of a pairing while the end serves and
     // closes it.
     if (m_pairManager)
-        m_pairManager->stopPairing();
+        m_pairManager->stopPairing(deadline);
     stopDecodingReports();
-    const QDeadlineTimer deadline(DataEngineTiming::current().finishLimitMs);
     m_dataHandler->setStopTask(false);
     finishWrites(deadline);
     delete m_deviceModel;

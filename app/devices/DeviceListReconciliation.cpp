@@ -5,6 +5,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QDebug>
 #include <QMap>
@@ -166,25 +167,46 @@ void DeviceHandler::dropVanished(const QVariantList& list)
 // progress on the device and for its transport: on the worker, never here.
 // It waits for a profile write to the device to end: one still plugged in
 // (unpaired, or no longer listed) keeps the pauses its writes need; one
-// unplugged ended its pauses as its link went. A device without a request
-// runner refuses; it closes as its record goes.
+// unplugged ended its pauses as its link went. A device no engine serves
+// yet refuses; it closes on the closing thread.
 void DeviceHandler::closeWhereRequestsRun(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
     if (!device)
         return;
     m_closingRecords.insert(record);
-    device->askRequest(
-        this,
-        [](BaseDevice& closing) {
-            closing.unloadDeviceData();
-            return closing.closeDevice();
-        },
-        [this, record](bool) {
-            m_closingRecords.remove(record);
-            freeDroppedRecords();
-        },
-        RequestEffect::close());
+    const QPointer<DeviceHandler> handler(this);
+    // The record, and its device with it, stays until the answer.
+    const BaseDevice::DeviceRequest close = [device, handler, record] {
+        device->unloadDeviceData();
+        device->closeDevice();
+        invokeOrdered(
+            device,
+            [handler, record] {
+                if (handler)
+                    handler->closed(record);
+            },
+            Qt::QueuedConnection);
+    };
+    device->runRequest(close, RequestEffect::close(), [this, close] { closeApart(close); });
+}
+
+void DeviceHandler::closeApart(std::function<void()> close)
+{
+    if (!m_closer) {
+        m_closer = std::make_unique<JoinableThread>();
+        m_closer->setObjectName(QStringLiteral("Device closing"));
+        m_closerContext = std::make_unique<QObject>();
+        m_closerContext->moveToThread(m_closer.get());
+        m_closer->start();
+    }
+    invokeOrdered(m_closerContext.get(), std::move(close), Qt::QueuedConnection);
+}
+
+void DeviceHandler::closed(DeviceInfo* record)
+{
+    m_closingRecords.remove(record);
+    freeDroppedRecords();
 }
 
 void DeviceHandler::freeDroppedRecords()

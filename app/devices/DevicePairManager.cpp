@@ -291,16 +291,26 @@ void DevicePairManager::runThread(const ListedDevice& receiver, int id)
     m_pairingThread->start(QThread::HighestPriority);
 }
 
-void DevicePairManager::stopThread()
+// A pairing stuck in an exchange would hold the program's end: past the
+// deadline it is left to finish. It talks to the receiver through its own
+// handle and signals nothing after the stop, and it is deleted once it ends.
+void DevicePairManager::stopThread(QDeadlineTimer deadline)
 {
     if (!m_pairingThread)
         return;
     disconnect(m_pairingThread.get(), &DevicePairing::sigPairing, this, nullptr);
     m_pairingThread->m_running = false;
     m_pairingThread->quit();
-    m_pairingThread->wait();
-    announceJoined(m_pairingThread.get());
-    m_pairingThread.reset();
+    if (m_pairingThread->wait(deadline)) {
+        announceJoined(m_pairingThread.get());
+        m_pairingThread.reset();
+    } else {
+        qCritical() << "DevicePairManager: the pairing thread did not stop in time; it is left to end on its own";
+        DevicePairing* const left = m_pairingThread.release();
+        connect(left, &QThread::finished, left, &QObject::deleteLater);
+        if (left->isFinished())
+            left->deleteLater();
+    }
     handBack();
 }
 
@@ -320,9 +330,9 @@ void DevicePairManager::cancelPairing()
     setPairState(Idle);
 }
 
-void DevicePairManager::stopPairing()
+void DevicePairManager::stopPairing(QDeadlineTimer deadline)
 {
-    stopThread();
+    stopThread(deadline);
     handBack();
 }
 

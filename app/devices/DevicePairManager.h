@@ -5,6 +5,7 @@
 #include "shell/TimedSteps.h"
 #include "shell/models/DeviceModel.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -95,9 +96,9 @@ public:
     // page returns to rest. A pairing thread that runs ends on its own.
     Q_INVOKABLE void cancelPairing();
     // At the program's end: a running pairing thread is stopped and waited
-    // for, a pairing waiting for its devices never starts, and the devices
-    // are handed back.
-    void stopPairing();
+    // for until deadline, a pairing waiting for its devices never starts,
+    // and the devices are handed back.
+    void stopPairing(QDeadlineTimer deadline);
     Q_INVOKABLE void setIsFilterDevices(bool on);
     Q_INVOKABLE void setCurrentPath(QString path) { m_currentPath = std::move(path); }
 
@@ -163,7 +164,8 @@ private:
     // Takes the devices over, then runs the thread (runThread).
     void startThread(const ListedDevice& receiver, int id);
     void runThread(const ListedDevice& receiver, int id);
-    void stopThread();
+    // A thread that has not ended by deadline is left to end on its own.
+    void stopThread(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
     // Hands the devices the pairing took back.
     void handBack();
     enum class ThreadEnded { No, Yes };

@@ -196,7 +196,7 @@ bool BaseDevice::readMemory(ReportSpan buffer, quint32 address, int count)
     checkDeviceLock("memory read");
     std::fill_n(buffer.data(), buffer.size(), 0);
     if (!m_protocol || !familyBuilt() || count <= 0 || count > buffer.size() - MemoryDataOffset
-        || !inKnownMemory(address, count))
+        || !inKnownMemory(address, count) || pinRefusesRead())
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);

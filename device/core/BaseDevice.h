@@ -130,9 +130,9 @@ public:
     QString getConnectType() const;
     // True when the calling thread holds this device's lock.
     bool holdsDeviceLock() const;
-    // Between two records of a multi-record write, whoever waits for the
-    // lock goes first (a report decoder among them); nothing when the caller
-    // holds it.
+    // Between two records of a multi-record write or a list read, whoever
+    // waits for the lock goes first (a report decoder among them); nothing
+    // when the caller holds it.
     void letWaitersIn() const;
 
     // The feature interface, which every device class answers. An operation
@@ -287,8 +287,10 @@ public:
     // the one first known in that area): left runs once, under the device
     // lock, as the device leaves them, whatever moves it and on whichever
     // thread. A write's pin also refuses, record by record, what would go
-    // elsewhere; a read's refuses nothing, so that what is served between
-    // its parts reaches the configuration moved to.
+    // elsewhere. A read's refuses, once the device has left, the run's own
+    // next memory read (one made on the pin's thread outside ServedInGap),
+    // so the run stops there; what is served between its parts or records
+    // still reaches the configuration moved to.
     class TAVIX_DEVICE_EXPORT ConfigurationPin
     {
     public:
@@ -300,6 +302,17 @@ public:
 
     private:
         BaseDevice& m_device;
+    };
+    // While one lives, what its thread asks of any device is served in the
+    // gap of a whole-profile run, not the run's own: a read's pin lets it
+    // through.
+    class TAVIX_DEVICE_EXPORT ServedInGap
+    {
+    public:
+        ServedInGap();
+        ~ServedInGap();
+        ServedInGap(const ServedInGap&) = delete;
+        ServedInGap& operator=(const ServedInGap&) = delete;
     };
     // Work that has the device to itself (an upgrade, a pairing through its
     // receiver) holds it while it lasts; a whole-profile run is refused then.
@@ -974,6 +987,9 @@ protected:
     // until known in the area held. Written and read under the device lock.
     bool m_pinned = false;
     bool m_pinRefusesWrites = false;
+    // A read's pin: the run's thread, whose own reads it refuses once left.
+    bool m_pinRefusesRunReads = false;
+    std::thread::id m_pinThread;
     int m_pinnedConfig = -1;
     int m_pinnedArea = -1;
     std::function<void()> m_pinLeft;
@@ -1055,6 +1071,9 @@ private:
     // Whether the device is in the configuration a pin holds (true without
     // a pin); the first time it is not, the pin's left runs.
     bool inPinnedConfiguration();
+    // Whether a read's pin refuses this memory read: the run's own, after
+    // the device left. Under the lock.
+    bool pinRefusesRead();
     ProfileNameRecord readProfileName(int index);
     bool readPairList(unsigned short address, int count);
     // The upgrade dispatch (UpgradeDispatch.cpp): the family's images, the

@@ -15,12 +15,32 @@
 namespace {
 
 thread_local std::function<void()> t_betweenRecords;
+// How many ServedInGap live on this thread.
+thread_local int t_servedInGap = 0;
 
 } // namespace
 
 void BaseDevice::setBetweenRecords(std::function<void()> hook)
 {
     t_betweenRecords = std::move(hook);
+}
+
+BaseDevice::ServedInGap::ServedInGap()
+{
+    ++t_servedInGap;
+}
+
+BaseDevice::ServedInGap::~ServedInGap()
+{
+    --t_servedInGap;
+}
+
+// Refused, the run's read fails and its part with it, at the next record
+// rather than after a list started over in the configuration moved to.
+bool BaseDevice::pinRefusesRead()
+{
+    return m_pinRefusesRunReads && t_servedInGap == 0 && std::this_thread::get_id() == m_pinThread
+        && !inPinnedConfiguration();
 }
 
 bool BaseDevice::readList(int count, ListScope scope, const std::function<bool(int record)>& readRecord,
@@ -43,10 +63,12 @@ bool BaseDevice::readList(int count, ListScope scope, const std::function<bool(i
     };
     int profile = -1;
     for (int record = 0;; ++record) {
+        // A switch reported meanwhile is known before the next record, so
+        // that a profile read it stops reads no further.
         if (record > 0 && !holdsDeviceLock()) {
             if (t_betweenRecords)
                 t_betweenRecords();
-            handOverLock();
+            letWaitersIn();
         }
         const DeviceLock lock(this);
         if (record > 0 && scope == ListScope::Profile && m_curConfig != profile)

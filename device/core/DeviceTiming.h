@@ -15,8 +15,9 @@ struct TAVIX_DEVICE_EXPORT DeviceTiming
     // How often a list read, between two records, looks whether the threads
     // waiting for the device lock have taken it.
     static constexpr int DefaultLockHandOverPollUs = 50;
-    // How long a multi-record write, between two records, gives the reports
-    // that came meanwhile to be decoded on the device object's thread.
+    // How long a multi-record write or a list read, between two records,
+    // gives the reports that came meanwhile to be decoded on the device
+    // object's thread.
     static constexpr int DefaultReportHandOverMs = 20;
 
     int pairListPauseMs = DefaultPairListPauseMs;

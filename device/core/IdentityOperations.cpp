@@ -246,6 +246,8 @@ BaseDevice::ConfigurationPin::ConfigurationPin(BaseDevice& device, Run run, std:
     const DeviceLock lock(&m_device);
     m_device.m_pinned = true;
     m_device.m_pinRefusesWrites = run == Run::Write;
+    m_device.m_pinRefusesRunReads = run == Run::Read;
+    m_device.m_pinThread = std::this_thread::get_id();
     m_device.m_pinnedConfig = m_device.m_curConfig;
     m_device.m_pinnedArea = m_device.m_curArea;
     m_device.m_pinLeft = std::move(left);
@@ -256,6 +258,7 @@ BaseDevice::ConfigurationPin::~ConfigurationPin()
     const DeviceLock lock(&m_device);
     m_device.m_pinned = false;
     m_device.m_pinRefusesWrites = false;
+    m_device.m_pinRefusesRunReads = false;
     m_device.m_pinLeft = nullptr;
 }
 

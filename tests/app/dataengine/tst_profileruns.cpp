@@ -86,6 +86,23 @@ QVariantList keyRecords()
     return keys;
 }
 
+// Whether a memory request reads a key record of the keyboard's first two
+// configurations.
+bool readsKeyTable(const QString& request)
+{
+    static const QRegularExpression read(QStringLiteral("^read \\d+ at 0x([0-9a-f]+)$"));
+    const QRegularExpressionMatch match = read.match(request);
+    if (!match.hasMatch())
+        return false;
+    const quint32 address = match.captured(1).toUInt(nullptr, 16);
+    for (int configuration = 0; configuration < 2; ++configuration) {
+        if (address >= SimFirmware::keyboardKeyTable(configuration, 0)
+            && address < SimFirmware::keyboardKeyTable(configuration, 4))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Asked)
@@ -164,6 +181,9 @@ private slots:
             << false << Asked::Switch << 1 << FirstMode << SecondMode << FirstMode << none << QStringList();
         QTest::newRow("read, the keyboard switches")
             << false << Asked::OwnSwitch << 1 << FirstMode << SecondMode << -1 << SwitchedDuringRead << QStringList();
+        QTest::newRow("read, the keyboard switches inside a part")
+            << false << Asked::OwnSwitchInPart << 1 << FirstMode << SecondMode << -1 << SwitchedDuringRead
+            << QStringList();
         QTest::newRow("read, closed") << false << Asked::Close << 0 << FirstMode << SecondMode << FirstMode << none
                                       << QStringList();
         QTest::newRow("read, second read")
@@ -297,8 +317,27 @@ private slots:
         // The profile button, pressed as the key part's first record is
         // written (the part after the lighting mode, which the run rests
         // after): the keyboard reports the switch while the part goes on.
+        // A read has it pressed at the key part's third record read, and
+        // reads at most the record then in flight and the next of either
+        // configuration's keys after it.
         std::atomic<int> armedAt {-1};
-        if (asked == Asked::OwnSwitchInPart) {
+        std::atomic<int> pressedAt {-1};
+        const auto keyReadsFrom = [&opened](int first) {
+            int reads = 0;
+            for (const QString& request : opened.requestsFrom(first))
+                reads += readsKeyTable(request) ? 1 : 0;
+            return reads;
+        };
+        if (asked == Asked::OwnSwitchInPart && !write) {
+            opened.simDevice().followRequests([&opened, &pressedAt, &done, &keyReadsFrom](const QByteArray&) {
+                const int received = opened.requestCount();
+                if (pressedAt >= 0 || keyReadsFrom(std::max(received - 1, 0)) == 0 || keyReadsFrom(0) < 3)
+                    return;
+                pressedAt = received;
+                opened.pressProfileButton(1);
+                done = true;
+            });
+        } else if (asked == Asked::OwnSwitchInPart) {
             connect(&engine, &ReadDataHandler::writeProgressChanged, this,
                     [&armedAt, &opened](int, const QString& part, int) {
                         if (part == QStringLiteral("设置当前灯效模式"))
@@ -338,6 +377,10 @@ private slots:
         QCOMPARE(profiles.count(), profilesMade);
         if (asked == Asked::OwnSwitchInPart)
             QVERIFY(opened.firmware().memory(secondPage, pageSpan) == secondBefore);
+        if (asked == Asked::OwnSwitchInPart && !write) {
+            const int keyReads = keyReadsFrom(pressedAt);
+            QVERIFY2(keyReads <= 2, qPrintable(QString("%1 key records read after the switch").arg(keyReads)));
+        }
 
         QStringList messages;
         for (const QSignalSpy* spy : {&errors, &refusals}) {

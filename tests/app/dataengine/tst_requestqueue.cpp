@@ -77,10 +77,10 @@ private:
         return request;
     }
 
-    // spec: "kind tag devices".
-    Request request(const QString& spec)
+    // The request a line describes: "kind tag devices".
+    Request described(const QString& line)
     {
-        const QStringList words = spec.split(' ');
+        const QStringList words = line.split(' ');
         return request(words.at(0), words.at(2), words.at(1));
     }
 
@@ -180,8 +180,8 @@ private slots:
         QFETCH(QStringList, queued);
 
         RequestQueue queue;
-        for (const QString& spec : appended)
-            queue.append(request(spec));
+        for (const QString& line : appended)
+            queue.append(described(line));
         QCOMPARE(tags(queue.requests()), queued);
     }
 
@@ -212,14 +212,14 @@ private slots:
                  queue.take([](const Request& queued) { return queued.taskType() == TaskType::SetCurConfig; });
              }},
             {"end run", [](RequestQueue& queue) { queue.setRun(Run::None, nullptr); }},
-            {"device switch", [this](RequestQueue& queue) { queue.append(request("deviceSwitch s A")); }},
-            {"read", [this](RequestQueue& queue) { queue.append(request("read p A")); }},
+            {"device switch", [this](RequestQueue& queue) { queue.append(described("deviceSwitch s A")); }},
+            {"read", [this](RequestQueue& queue) { queue.append(described("read p A")); }},
         };
 
         RequestQueue queue;
         queue.setRun(Run::Write, &m_a);
-        queue.append(request("switch u A"));
-        queue.append(request("afterSwitch r A"));
+        queue.append(described("switch u A"));
+        queue.append(described("afterSwitch r A"));
         QCOMPARE(queue.nextInGap(), -1);
 
         changes.at(change)(queue);

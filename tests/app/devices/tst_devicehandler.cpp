@@ -6,6 +6,7 @@
 #include "SignalLog.h"
 #include "SimBleBackend.h"
 #include "SimDiscovery.h"
+#include "core/BaseDevice.h"
 #include "core/DeviceInfoManager.h"
 #include "core/ModelData.h"
 #include "devices/DeviceHandler.h"
@@ -312,6 +313,25 @@ private slots:
             QVERIFY(seen[cycle].isNull());
             QVERIFY(d.devices[cycle].isNull());
         }
+    }
+
+    // A device no engine serves (discovery without the window's device list
+    // leaves it so) closes off the window's thread as its record goes.
+    void unservedDeviceClosesOffTheWindowsThread()
+    {
+        const LogCapture log(LogCapture::Quiet);
+        SimDiscovery d(1, SimDiscovery::UnservedLibrary);
+        d.pagesHoldDevices = false;
+        SimModel& mouse = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        QTRY_VERIFY_WITH_TIMEOUT(d.records().size() == 1 && d.records().first()->getDeviceDataInfo().isOpen,
+                                 ScanTimeoutMs);
+        const QPointer<DeviceInfo> record = d.records().first();
+        const QPointer<BaseDevice> device = record->getDevice();
+
+        mouse.device->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(record.isNull(), ScanTimeoutMs);
+        QVERIFY(device.isNull());
+        QCOMPARE(mouse.device->openConnections(), 0);
     }
 
     // The device a page holds outlives its record's removal; the scan after

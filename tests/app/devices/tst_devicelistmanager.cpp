@@ -25,6 +25,7 @@
 #include "devices/HomeAdvertisements.h"
 #include "devices/HomeListTiming.h"
 #include "keyboard/KeyboardTiming.h"
+#include "pairing/DevicePairing.h"
 #include "pairing/PairingTiming.h"
 #include "protocol/CommandId.h"
 #include "protocol/ProtocolTiming.h"
@@ -42,6 +43,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSemaphore>
 
 #include <algorithm>
 #include <atomic>
@@ -172,6 +174,61 @@ private:
             for (const QPointer<DeviceInfo>& record : list->deviceHandler()->getDevicesInfoList())
                 listed.append(record);
             return listed;
+        }
+    };
+
+    // A pairing that never ends on its own: the cabled keyboard chosen, its
+    // receiver plugged in (it never reports the keyboard paired) and the
+    // keyboard unplugged, so that the pairing thread polls the receiver.
+    struct EndlessPairing
+    {
+        struct Timings
+        {
+            Timings()
+            {
+                SimReceiver::shortenWaits();
+                PairingTiming polling = PairingTiming::current();
+                polling.pollLimit = 1000000;
+                PairingTiming::setForTest(polling);
+                DevicePairManager::Timing::setForTest({0});
+            }
+            ~Timings()
+            {
+                PairingTiming::setForTest({});
+                ProtocolTiming::setForTest({});
+                DevicePairManager::Timing::setForTest({});
+            }
+        };
+
+        Timings timings;
+        Program p {Response::json(200, adReply("[]"))};
+        std::unique_ptr<SimReceiver> receiver;
+        BaseDevice* receiverDevice = nullptr;
+
+        // Returns once the pairing thread polls the receiver.
+        bool start()
+        {
+            p.fakeDevices();
+            p.plug("K680diy 61");
+            if (!QTest::qWaitFor([this] { return p.listedAndOpen(1); }, ScanTimeoutMs))
+                return false;
+            DevicePairManager* pairing = p.list->pairManager();
+            pairing->init();
+            if (pairing->deviceModel()->count() != 1)
+                return false;
+            pairing->setFirstPair(true);
+            pairing->devicePairing(pairing->deviceModel()->get(0));
+            receiver = std::make_unique<SimReceiver>(p.hid, "K680diy 61", 0, 0, "/dev/hidraw-sim9");
+            receiver->pairAtPoll(0);
+            if (!QTest::qWaitFor([pairing] { return pairing->pairState() == int(DevicePairManager::ReceiverFound); },
+                                 ScanTimeoutMs))
+                return false;
+            for (DeviceInfo* record : p.records()) {
+                if (record->getDeviceDataInfo().connectType == QLatin1String("wireless"))
+                    receiverDevice = record->getDevice();
+            }
+            p.sims.front().device->unplug();
+            return receiverDevice && QTest::qWaitFor([this] { return receiver->polls() > 0; }, ScanTimeoutMs);
         }
     };
 
@@ -1004,50 +1061,62 @@ private slots:
     // of it while the end talks to it.
     void pairingRunningAtTheEndIsStoppedFirst()
     {
-        SimReceiver::shortenWaits();
-        PairingTiming polling = PairingTiming::current();
-        polling.pollLimit = 1000000;
-        PairingTiming::setForTest(polling);
-        DevicePairManager::Timing::setForTest({0});
-        const auto restore = qScopeGuard([] {
-            PairingTiming::setForTest({});
-            ProtocolTiming::setForTest({});
-            DevicePairManager::Timing::setForTest({});
-        });
-        Program p(Response::json(200, adReply("[]")));
-        p.fakeDevices();
-        p.plug("K680diy 61");
-        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(1), ScanTimeoutMs);
-        DevicePairManager* pairing = p.list->pairManager();
-        pairing->init();
-        QCOMPARE(pairing->deviceModel()->count(), 1);
-        pairing->setFirstPair(true);
-        pairing->devicePairing(pairing->deviceModel()->get(0));
-        SimReceiver receiver(p.hid, "K680diy 61", 0, 0, "/dev/hidraw-sim9");
-        receiver.pairAtPoll(0);
-        QTRY_COMPARE_WITH_TIMEOUT(pairing->pairState(), int(DevicePairManager::ReceiverFound), ScanTimeoutMs);
-        BaseDevice* receiverDevice = nullptr;
-        for (DeviceInfo* record : p.records()) {
-            if (record->getDeviceDataInfo().connectType == QLatin1String("wireless"))
-                receiverDevice = record->getDevice();
-        }
-        QVERIFY(receiverDevice);
-        p.sims.front().device->unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(receiver.polls() > 0, ScanTimeoutMs);
+        EndlessPairing pairing;
+        QVERIFY(pairing.start());
+        SimReceiver& receiver = *pairing.receiver;
 
         // Queued behind the pairing: served by the end.
         std::atomic<int> pollsWhileServed {-1};
-        p.list->dataHandler()->runForDevice(
-            receiverDevice,
+        pairing.p.list->dataHandler()->runForDevice(
+            pairing.receiverDevice,
             [&receiver, &pollsWhileServed] {
                 const int before = receiver.polls();
                 QThread::msleep(100);
                 pollsWhileServed = receiver.polls() - before;
             },
             RequestEffect::changeEvery());
-        p.harness.reset();
+        pairing.p.harness.reset();
 
         QCOMPARE(pollsWhileServed.load(), 0);
+    }
+
+    // A pairing thread stuck in an exchange with the receiver, deaf to its
+    // stop: the program still ends within the end's bound, and the thread,
+    // once its exchange returns, ends and is freed.
+    void pairingDeafToItsStopLeavesTheEndItsBound()
+    {
+        DataEngineTiming shortEnd;
+        shortEnd.finishLimitMs = 1000;
+        shortEnd.finishStopMarginMs = 300;
+        DataEngineTiming::setForTest(shortEnd);
+        const auto restore = qScopeGuard([] { DataEngineTiming::setForTest({}); });
+        EndlessPairing pairing;
+        QPointer<QThread> thread;
+        pairing.p.list->pairManager()->setThreadObserver(
+            [&thread](const DevicePairing& started) { thread = const_cast<DevicePairing*>(&started); });
+        QVERIFY(pairing.start());
+        QVERIFY(thread);
+
+        // Held far past the end's bound, unless let go.
+        QSemaphore stuck;
+        QSemaphore letGo;
+        std::atomic<bool> holding {true};
+        QThread* const pairingThread = thread.data();
+        pairing.receiver->device()->followRequests([&, pairingThread](const QByteArray&) {
+            if (QThread::currentThread() != pairingThread || !holding.exchange(false))
+                return;
+            stuck.release();
+            letGo.tryAcquire(1, shortEnd.finishLimitMs * 5);
+        });
+        QVERIFY(stuck.tryAcquire(1, ScanTimeoutMs));
+        QElapsedTimer clock;
+        clock.start();
+        pairing.p.harness.reset();
+        const qint64 endMs = clock.elapsed();
+        letGo.release();
+
+        QVERIFY2(endMs < shortEnd.finishLimitMs + 500, qPrintable(QString("the end took %1 ms").arg(endMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(!thread, ScanTimeoutMs);
     }
 };
 

@@ -176,6 +176,8 @@ struct Package
 
 // One of the dispatch's entries on a device, with a package folder.
 using DispatchEntry = std::function<QVariantMap(BaseDevice&, const QString&)>;
+// One of the dispatch's pauses.
+using BootPause = int UpgradeTiming::*;
 
 void shortenWaits()
 {
@@ -187,6 +189,7 @@ void shortenWaits()
 } // namespace
 
 Q_DECLARE_METATYPE(DispatchEntry)
+Q_DECLARE_METATYPE(BootPause)
 
 // The device's side of a firmware upgrade: the package's images found by
 // the family's rule, the upgrader of the chip made, wired and started, its
@@ -709,17 +712,20 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<DispatchEntry>("entry");
+        // The pause after an accepted entry, after which the upgrader starts.
+        QTest::addColumn<BootPause>("bootPause");
         QTest::newRow("CH585") << "Zendra W1" << DispatchEntry([](BaseDevice& d, const QString& path) {
             return d.firmwareUpgrade(path, -1, {});
-        });
-        QTest::newRow("light controller")
-            << "Morvi HE65"
-            << DispatchEntry([](BaseDevice& d, const QString& path) { return d.firmwareUpgradeForLight(path, {}); });
+        }) << &UpgradeTiming::ch585BootPauseMs;
+        QTest::newRow("light controller") << "Morvi HE65" << DispatchEntry([](BaseDevice& d, const QString& path) {
+            return d.firmwareUpgradeForLight(path, {});
+        }) << &UpgradeTiming::lightBootPauseMs;
     }
     void refusedBootLoaderKeepsTheUpgrader()
     {
         QFETCH(QString, model);
         QFETCH(DispatchEntry, entry);
+        QFETCH(BootPause, bootPause);
         StubFactory stubs;
         stubs.prepare = [](StubUpgrade& stub) { stub.bootLoader = true; };
         OpenedModel plugged(model, "wired");
@@ -730,7 +736,8 @@ private slots:
         QCOMPARE(entry(plugged.device, package.path()), answer(0, "EntryBootLoad file."));
         const QPointer<StubUpgrade> held = stubs.last();
         QVERIFY(!plugged.device.isTakenOver());
-        QTest::qWait(50);
+        // Past the pause an accepted entry would have started it after.
+        QTest::qWait(UpgradeTiming::current().*bootPause * 3);
         QVERIFY(held);
         QVERIFY(!held->isRunning());
 

@@ -24,13 +24,15 @@ SimDiscovery::SimDiscovery(int mode, Factory factory)
     } else {
         // Served by a worker of the fixture's, as the program serves every
         // listed device.
-        worker = std::make_unique<JoinableThread>();
-        workerContext = std::make_unique<QObject>();
-        workerContext->moveToThread(worker.get());
-        worker->start();
+        if (factory == Library) {
+            worker = std::make_unique<JoinableThread>();
+            workerContext = std::make_unique<QObject>();
+            workerContext->moveToThread(worker.get());
+            worker->start();
+        }
         handler->setDeviceMaker([this](const QString& name, const QString& connectType) {
             BaseDevice* device = DeviceFactory::getDevice(name, connectType);
-            if (device)
+            if (device && workerContext)
                 device->setRequestRunner(
                     [context = workerContext.get()](BaseDevice::DeviceRequest request, const RequestEffect&) {
                         invokeOrdered(context, std::move(request), Qt::QueuedConnection);

@@ -31,7 +31,9 @@ class JoinableThread;
 //     QTRY_COMPARE_WITH_TIMEOUT(d.recordNames(), QStringList {"Astrel A1"}, SimDiscovery::ScanTimeoutMs);
 struct SimDiscovery
 {
-    enum Factory { Fake, Library };
+    // UnservedLibrary: the library's devices, which no engine serves, as
+    // discovery without the window's device list leaves them.
+    enum Factory { Fake, Library, UnservedLibrary };
 
     // Long enough for any scan to have run, short beside a test's time-out.
     static constexpr int ScanTimeoutMs = 3000;
