@@ -1,12 +1,14 @@
 #include "DrawnItems.h"
 #include "PageFit.h"
 #include "TestMain.h"
+#include "WrappedLines.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -60,14 +62,30 @@ Rectangle {
 }
 )qml";
 
+// A Japanese note wrapped at that width, with a break written into it.
+const char* const NoteScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 400; height: 200; color: "white"
+    Text {
+        objectName: "note"
+        x: 10; y: 10; width: %1; font.pixelSize: 14; wrapMode: Text.Wrap; textFormat: Text.PlainText
+        text: "%2"
+    }
+}
+)qml";
+
 } // namespace
 
 class TestPageFitChecks : public QObject
 {
     Q_OBJECT
 
-    // What the fit check finds in the scene made of qml.
-    static QStringList misfitsOf(const QString& qml)
+    // What check finds in the scene made of qml.
+    static QStringList foundIn(
+        const QString& qml, const std::function<QStringList(const DrawnItems&)>& check = [](const DrawnItems& drawn) {
+            return PageFit::misfits(drawn, nullptr);
+        })
     {
         QQmlEngine engine;
         QQmlComponent component(&engine);
@@ -80,8 +98,10 @@ class TestPageFitChecks : public QObject
         QQuickWindow window;
         window.resize(int(root->width()), int(root->height()));
         root->setParentItem(window.contentItem());
-        return PageFit::misfits(DrawnItems(&window), nullptr);
+        return check(DrawnItems(&window));
     }
+
+    static QStringList misfitsOf(const QString& qml) { return foundIn(qml); }
 
 private slots:
     void textInARoundedShape_data()
@@ -152,6 +172,31 @@ private slots:
         const QStringList found = misfitsOf(QString::fromLatin1(LabelScene).arg(dialogWidth).arg(wrap, label));
         QVERIFY2(!found.filter(QStringLiteral("broken inside a word")).isEmpty() == flagged,
                  qPrintable(found.join('\n')));
+    }
+
+    // A Japanese line wrapped where the words meet, or inside one.
+    void japaneseBrokenInsideAWord_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("flagged");
+        const QString hint = QStringLiteral("右側の文字を上の仮想キーにドラッグすると、キーの割り当てができます");
+        // Each of the hint's lines ends where its width runs out.
+        QTest::newRow("inside a word") << 360 << hint << true;
+        QTest::newRow("at a written break")
+            << 360 << QStringLiteral("右側の文字を上の仮想キーにドラッグすると、\\nキーの割り当てができます") << false;
+        QTest::newRow("between words") << 300 << hint << false;
+        QTest::newRow("one line") << 360 << QStringLiteral("キーの割り当てができます") << false;
+    }
+
+    void japaneseBrokenInsideAWord()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, note);
+        QFETCH(bool, flagged);
+        const QStringList found =
+            foundIn(QString::fromLatin1(NoteScene).arg(width).arg(note), &WrappedLines::brokenInsideWords);
+        QVERIFY2(found.isEmpty() != flagged, qPrintable(found.join('\n')));
     }
 };
 
