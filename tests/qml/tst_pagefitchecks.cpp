@@ -62,6 +62,22 @@ Rectangle {
 }
 )qml";
 
+// A card's text beside or over the faint picture drawn on the card.
+const char* const WatermarkScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 400; height: 300; color: "white"
+    Rectangle {
+        x: 20; y: 20; width: 200; height: 240; radius: 12; color: "#EBF2FF"
+        Image {
+            x: 100; y: %1; width: 80; height: 80; opacity: 0.35
+            source: "qrc:/Image/Function/Performance/balance_mode_day.svg"
+        }
+        Text { x: 20; y: 120; width: 160; font.pixelSize: 13; text: "Maximum battery life: 550+h" }
+    }
+}
+)qml";
+
 // A Japanese note wrapped at that width, with a break written into it.
 const char* const NoteScene = R"qml(
 import QtQuick 2.15
@@ -171,6 +187,23 @@ private slots:
         QFETCH(bool, flagged);
         const QStringList found = misfitsOf(QString::fromLatin1(LabelScene).arg(dialogWidth).arg(wrap, label));
         QVERIFY2(!found.filter(QStringLiteral("broken inside a word")).isEmpty() == flagged,
+                 qPrintable(found.join('\n')));
+    }
+
+    void textOnAWatermark_data()
+    {
+        QTest::addColumn<int>("pictureTop");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("under the text") << 100 << true;
+        QTest::newRow("below the text") << 150 << false;
+    }
+
+    void textOnAWatermark()
+    {
+        QFETCH(int, pictureTop);
+        QFETCH(bool, flagged);
+        const QStringList found = misfitsOf(QString::fromLatin1(WatermarkScene).arg(pictureTop));
+        QVERIFY2(!found.filter(QStringLiteral("over the watermark")).isEmpty() == flagged,
                  qPrintable(found.join('\n')));
     }
 
