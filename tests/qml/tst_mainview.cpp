@@ -19,10 +19,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
+
+// The title bar's tool tips open once the pointer rests this long.
+constexpr int TipDelayMs = 600;
 
 // A device settings page's manager as the main window sees it: whether the
 // device is wired, and the notices of its firmware check.
@@ -270,6 +274,25 @@ private slots:
         QTRY_VERIFY((tip = toolTip()));
         QTRY_VERIFY(tip->property("visible").toBool());
         QCOMPARE(tip->property("text").toString(), QStringLiteral("Dark"));
+        QTest::mouseMove(view, QPoint(view->width() / 2, view->height() / 2));
+        QTRY_VERIFY(!toolTip());
+    }
+
+    // A tip whose delay runs out after its window was hidden (the window
+    // closing under a resting pointer) stays closed, and warns of nothing.
+    void toolTipOpensOnlyInAShownWindow()
+    {
+        LogCapture log;
+        showWindow();
+        QQuickItem* button = item("themeButton");
+        QTest::mouseMove(view, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QPointer<QObject> tip;
+        QTRY_VERIFY((tip = toolTip()));
+        view->hide();
+        QTest::qWait(TipDelayMs + 200);
+        QVERIFY(!tip || !tip->property("visible").toBool());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+        showWindow();
         QTest::mouseMove(view, QPoint(view->width() / 2, view->height() / 2));
         QTRY_VERIFY(!toolTip());
     }
