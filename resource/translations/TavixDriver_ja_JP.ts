@@ -5462,7 +5462,10 @@ protocol</source>
     <message>
         <location line="+10"/>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation>割り当てた 2 つのキーのアクチュエーションポイントを設定します。両方のキーが作動の深さに達すると RS 機能が働き、より深く押されたキーが先に入力され、もう一方は解除されます。両方を底まで押すと同時に入力されます。</translation>
+        <translation>割り当てた 2 つのキーのアクチュエーションポイントを設定します。
+両方のキーが作動の深さに達すると RS 機能が働き、
+より深く押されたキーが先に入力され、もう一方は解除されます。
+両方を底まで押すと同時に入力されます。</translation>
     </message>
     <message>
         <location line="+52"/>
