@@ -73,7 +73,7 @@ Rectangle {
             x: 100; y: %1; width: 80; height: 80; opacity: 0.35
             source: "qrc:/Image/Function/Performance/balance_mode_day.svg"
         }
-        Text { x: 20; y: 120; width: 160; font.pixelSize: 13; text: "Maximum battery life: 550+h" }
+        Text { x: 20; y: 120; width: 160; font.pixelSize: 13; text: "Battery life: 550+h" }
     }
 }
 )qml";
