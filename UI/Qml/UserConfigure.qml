@@ -263,7 +263,9 @@ Item {
                         }
 
                         // Two lines, so a name of two words ("Factory
-                        // Config") shows whole.
+                        // Config") shows whole; one run together (Japanese)
+                        // marks where its words part with a zero-width space,
+                        // where it breaks rather than inside a word.
                         Text {
                             objectName: "configurationName"
                             visible: !cell.addTile
@@ -274,7 +276,7 @@ Item {
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            text: qsTranslate("ConfigureManager", model.name)
+                            text: qsTranslate("ConfigureManager", model.name).replace(/\u200B/g, "\n")
                             color: Skin.current.color2
                             font.family: Skin.medium
                             font.pixelSize: 13 * page.s

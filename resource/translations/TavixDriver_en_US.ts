@@ -5125,8 +5125,7 @@ Switch</translation>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation>Communication
-protocol</translation>
+        <translation>Communication protocol</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -362,7 +362,9 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CommonSettingPanel.qml" line="+33"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>上の仮想キーをクリックして右側から文字を選ぶか、右側の文字を上の仮想キーにドラッグすると、キーの割り当てができます</translation>
+        <translation>上の仮想キーをクリックして右側から文字を選ぶか、
+右側の文字を上の仮想キーにドラッグすると、
+キーの割り当てができます</translation>
     </message>
 </context>
 <context>
@@ -476,7 +478,7 @@
     <message>
         <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
         <source>Factory Config</source>
-        <translation>工場出荷時プロファイル</translation>
+        <translation>工場出荷時​プロファイル</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1053,7 +1055,8 @@
     <message>
         <location line="+1"/>
         <source>This version of the program cannot show this page for the device.</source>
-        <translation>このバージョンのプログラムでは、このデバイスのこのページを表示できません。</translation>
+        <translation>このバージョンのプログラムでは、
+このデバイスのこのページを表示できません。</translation>
     </message>
     <message>
         <location filename="../../app/devices/InteractiveManager.cpp" line="+27"/>
@@ -1410,7 +1413,9 @@
     <message>
         <location line="+1"/>
         <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
-        <translation>アップデート中はマウスを外したりソフトウェアを閉じたりしないでください。完了したらマウスを接続し直してください。</translation>
+        <translation>アップデート中はマウスを外したり
+ソフトウェアを閉じたりしないでください。
+完了したらマウスを接続し直してください。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2198,7 +2203,8 @@
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation>カスタマイズした設定はすべて削除されます。工場出荷時の状態に戻しますか？</translation>
+        <translation>カスタマイズした設定はすべて削除されます。
+工場出荷時の状態に戻しますか？</translation>
     </message>
 </context>
 <context>
@@ -3154,12 +3160,12 @@ Switch</source>
     <message>
         <location line="+1"/>
         <source>Close window</source>
-        <translation>ウィンドウを閉じる</translation>
+        <translation>ウィンドウを​閉じる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock computer</source>
-        <translation>コンピューターをロック</translation>
+        <translation>コンピューターを​ロック</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3169,7 +3175,7 @@ Switch</source>
     <message>
         <location line="+1"/>
         <source>Show desktop</source>
-        <translation>デスクトップを表示</translation>
+        <translation>デスクトップを​表示</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3293,7 +3299,8 @@ Switch</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/LanguagePage.qml" line="+27"/>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation>母国語の翻訳の改善にご協力いただける場合、誤りを見つけた場合、または母国語がここにない場合は、簡単な手順でご協力いただけます。詳しく見る。</translation>
+        <translation>母国語の翻訳の改善にご協力いただける場合、誤りを見つけた場合、または母国語がここにない場合は、
+簡単な手順でご協力いただけます。詳しく見る。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4389,7 +4396,8 @@ Switch</source>
         <location line="+136"/>
         <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
-        <translation>このプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります</translation>
+        <translation>このプロファイルを削除しますか？
+削除すると元に戻せず、再度追加が必要になります</translation>
     </message>
     <message>
         <location line="-146"/>
@@ -4455,7 +4463,9 @@ Switch</source>
     <message>
         <location line="-13"/>
         <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
-        <translation>デバイスとの通信に繰り返し失敗しました。デバイスが 2.4G モードで、スリープ状態でないことを確認してください。</translation>
+        <translation>デバイスとの通信に繰り返し失敗しました。
+デバイスが 2.4G モードで、
+スリープ状態でないことを確認してください。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4466,7 +4476,8 @@ Switch</source>
     <message>
         <location line="-1"/>
         <source>Device initialization failed. Please try again later.</source>
-        <translation>デバイスの初期化に失敗しました。しばらくしてからもう一度お試しください。</translation>
+        <translation>デバイスの初期化に失敗しました。
+しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4619,7 +4630,9 @@ Switch</source>
     <message>
         <location line="+40"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
-        <translation>このマウスは %1～%2 DPI に対応しています。スライダーをドラッグする、下の値を選ぶ、− と + で調整する、または値を入力すると、マウスが対応する最も近い値に設定されます。</translation>
+        <translation>このマウスは %1～%2 DPI に対応しています。
+スライダーをドラッグする、下の値を選ぶ、− と + で調整する、または値を入力すると、
+マウスが対応する最も近い値に設定されます。</translation>
     </message>
 </context>
 <context>
@@ -4876,7 +4889,8 @@ Switch</source>
     <message>
         <location line="+1"/>
         <source>Maximum RF keeps the link steady in a crowded radio environment at some cost in battery life.</source>
-        <translation>最大 RF は電波が混み合う環境でも接続を安定させますが、バッテリー持続時間が少し短くなります。</translation>
+        <translation>最大 RF は電波が混み合う環境でも接続を安定させますが、
+バッテリー持続時間が少し短くなります。</translation>
     </message>
 </context>
 <context>
@@ -4900,7 +4914,8 @@ Switch</source>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation>カスタマイズした設定はすべて削除されます。工場出荷時の状態に戻しますか？</translation>
+        <translation>カスタマイズした設定はすべて削除されます。
+工場出荷時の状態に戻しますか？</translation>
     </message>
 </context>
 <context>
@@ -4984,21 +4999,18 @@ Switch</source>
     <message>
         <location line="-32"/>
         <source>Mouse firmware version</source>
-        <translation>マウスの
-ファームウェアバージョン</translation>
+        <translation>マウスのファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>Dongle firmware version</source>
-        <translation>レシーバーの
-ファームウェアバージョン</translation>
+        <translation>レシーバーのファームウェアバージョン</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Keyboard firmware version</source>
-        <translation>キーボードの
-ファームウェアバージョン</translation>
+        <translation>キーボードのファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5077,8 +5089,7 @@ Switch</source>
     <message>
         <location line="-129"/>
         <source>Efficient protocol turbo</source>
-        <translation>高効率プロトコル
-（ターボ）</translation>
+        <translation>高効率プロトコル（ターボ）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5129,8 +5140,7 @@ Switch</source>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation>通信
-プロトコル</translation>
+        <translation>通信プロトコル</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5160,20 +5170,17 @@ protocol</source>
     <message>
         <location line="+1"/>
         <source>Lift-off distance(mm)</source>
-        <translation>リフトオフディスタンス
-（mm）</translation>
+        <translation>リフトオフディスタンス（mm）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons press debounce delay</source>
-        <translation>ボタン押下時の
-チャタリング防止遅延</translation>
+        <translation>ボタン押下時のチャタリング防止遅延</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons lift debounce delay</source>
-        <translation>ボタン解放時の
-チャタリング防止遅延</translation>
+        <translation>ボタン解放時のチャタリング防止遅延</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5215,8 +5222,7 @@ protocol</source>
     <message>
         <location line="+0"/>
         <source> lines</source>
-        <translation> 行
-スクロール</translation>
+        <translation> 行スクロール</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5364,7 +5370,9 @@ protocol</source>
     <message>
         <location line="+24"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>上の仮想キーをクリックして右側からプロファイルを選ぶか、右側の文字を上の仮想キーにドラッグすると、キーの割り当てができます</translation>
+        <translation>上の仮想キーをクリックして右側からプロファイルを選ぶか、
+右側の文字を上の仮想キーにドラッグすると、
+キーの割り当てができます</translation>
     </message>
     <message>
         <location line="+78"/>
@@ -5454,7 +5462,10 @@ protocol</source>
     <message>
         <location line="+10"/>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation>割り当てた 2 つのキーのアクチュエーションポイントを設定します。両方のキーが作動の深さに達すると RS 機能が働き、より深く押されたキーが先に入力され、もう一方は解除されます。両方を底まで押すと同時に入力されます。</translation>
+        <translation>割り当てた 2 つのキーのアクチュエーションポイントを設定します。
+両方のキーが作動の深さに達すると RS 機能が働き、
+より深く押されたキーが先に入力され、もう一方は解除されます。
+両方を底まで押すと同時に入力されます。</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -5815,8 +5826,7 @@ protocol</source>
     <message>
         <location line="+1"/>
         <source>Station firmware version</source>
-        <translation>ステーションの
-ファームウェアバージョン</translation>
+        <translation>ステーションのファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -5932,7 +5942,8 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/TGLSettingPanel.qml" line="+37"/>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation>クリックで連続入力のオン/オフを切り替え、長押しするとキーを離すまで連続入力します</translation>
+        <translation>クリックで連続入力のオン/オフを切り替え、
+長押しするとキーを離すまで連続入力します</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -5124,8 +5124,7 @@ Switch</source>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation>통신
-프로토콜</translation>
+        <translation>통신 프로토콜</translation>
     </message>
     <message>
         <location line="+1"/>

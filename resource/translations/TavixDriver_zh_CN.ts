@@ -5123,8 +5123,7 @@ Switch</source>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation>通信
-协议</translation>
+        <translation>通信协议</translation>
     </message>
     <message>
         <location line="+1"/>

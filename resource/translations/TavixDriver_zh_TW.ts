@@ -5123,8 +5123,7 @@ Switch</source>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation>通訊
-協定</translation>
+        <translation>通訊協定</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -429,13 +429,12 @@ def ill_macro_panel(lang):
     return draw
 
 
-def ill_mode_background(glyph):
-    def draw(ink, c):
-        return ('<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="%s"/>'
-                '<stop offset="1" stop-color="%s"/></linearGradient></defs>' % (ink["soft"], ink["panel"])
-                + '<rect x="0" y="0" width="160" height="96" rx="12" fill="url(#g)"/>'
-                + '<g transform="translate(96 24) scale(2.2)" opacity="0.35">%s</g>' % glyph(c))
-    return draw
+# A mode card's backdrop: the card's page draws the mode's picture as its
+# watermark where no text stands.
+def ill_mode_background(ink, c):
+    return ('<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient></defs>' % (ink["soft"], ink["panel"])
+            + '<rect x="0" y="0" width="160" height="96" rx="12" fill="url(#g)"/>')
 
 
 def ill_pair(scene):
@@ -560,11 +559,11 @@ ILLUSTRATIONS = [
     (r"^dark-theme-image", (960, 540), lambda ink, c: ill_welcome(ink, c)),
     (r"^recorded_content_panel_ch", (240, 160), ill_macro_panel("ch")),
     (r"^recorded_content_panel_en", (240, 160), ill_macro_panel("en")),
-    (r"^balance_background", (160, 96), ill_mode_background(g_scales)),
-    (r"^power_background", (160, 96), ill_mode_background(g_bolt)),
-    (r"^eco_background", (160, 96), ill_mode_background(g_leaf)),
-    (r"^trip_background", (160, 96), ill_mode_background(g_pin)),
-    (r"^super_background", (160, 96), ill_mode_background(g_rocket)),
+    (r"^balance_background", (160, 96), ill_mode_background),
+    (r"^power_background", (160, 96), ill_mode_background),
+    (r"^eco_background", (160, 96), ill_mode_background),
+    (r"^trip_background", (160, 96), ill_mode_background),
+    (r"^super_background", (160, 96), ill_mode_background),
     (r"^pairStepOne_Yz", (240, 160), ill_pair({"arrow": True, "step": 1, "device": "mouse"})),
     (r"^pairStepThree_Yz", (240, 160), ill_pair({"waves": True, "step": 3, "device": "mouse"})),
     (r"^pairStepFour_YzAI", (240, 160), ill_pair({"check": True, "step": 4, "ai": True, "device": "mouse"})),

@@ -1,11 +1,14 @@
 #include "Bytes.h"
+#include "DrawnItems.h"
 #include "KeyboardPageWindow.h"
 #include "LogCapture.h"
+#include "PageFit.h"
 #include "TestMain.h"
 
 #include "devices/DeviceManager.h"
 #include "keyboard/KBPerformanceManager.h"
 #include "keyboard/KBSetManager.h"
+#include "shell/ViewHandler.h"
 
 #include <QQuickItem>
 
@@ -77,6 +80,12 @@ private slots:
         QTRY_COMPARE(performance->mode(), int(KBPerformanceManager::Standard));
         QTRY_COMPARE(settingsWord().at(1), char(2));
         QVERIFY(shown("performanceCard3")->property("selected").toBool());
+        // Its mode's picture shows faint on it, under none of its texts.
+        QTRY_VERIFY(shown("performanceCard3Watermark"));
+        QVERIFY(window.settle());
+        const QStringList onIt =
+            PageFit::misfits(DrawnItems(window.view()), nullptr).filter(QStringLiteral("over the watermark"));
+        QVERIFY2(onIt.isEmpty(), qPrintable(onIt.join('\n')));
         QVERIFY(window.shoot("keyboard-performance"));
         noWarnings(log);
     }

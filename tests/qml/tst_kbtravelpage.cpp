@@ -10,6 +10,7 @@
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
+#include "WrappedLines.h"
 #include "TestPaths.h"
 
 #include "dataengine/ReadDataHandler.h"
@@ -33,7 +34,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -209,25 +209,6 @@ class TestKBTravelPage : public QObject
         return opened && service && keysMade(*service) ? page : nullptr;
     }
 
-    // The text's lines as its item lays them out, each a line of its own.
-    static QStringList linesOf(const QQuickItem* text)
-    {
-        QString shown = text->property("text").toString();
-        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(shown, text->property("font").value<QFont>());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(text->width());
-            lines << shown.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-        return lines;
-    }
-
 private slots:
     void cleanup()
     {
@@ -269,7 +250,7 @@ private slots:
         QVERIFY(openTravelPage());
         QQuickItem* text = shown(note);
         QVERIFY(text);
-        const QStringList lines = linesOf(text);
+        const QStringList lines = WrappedLines::linesOf(text);
         QCOMPARE(lines.size(), text->property("lineCount").toInt());
         QVERIFY2(lines.join(QString()).contains(word), qPrintable(lines.join('|')));
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&word](const QString& line) { return line.contains(word); }),

@@ -3,6 +3,7 @@
 #include "MainViewHarness.h"
 #include "MappedFiles.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 #include "TextContrast.h"
 
 #include "account/LoginManager.h"
@@ -11,6 +12,7 @@
 #include "devices/DevicePairManager.h"
 #include "keyremap/MacroManager.h"
 #include "settings/ConfigSetManager.h"
+#include "shell/LanguageHandler.h"
 #include "shell/LanguageManager.h"
 #include "shell/PromptManager.h"
 #include "shell/ThemeManager.h"
@@ -19,10 +21,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QScopeGuard>
+
+// The title bar's tool tips open once the pointer rests this long.
+constexpr int TipDelayMs = 600;
+// Rows of the Language page of the software settings.
+constexpr int EnglishRow = 1;
+constexpr int KoreanRow = 4;
 
 // A device settings page's manager as the main window sees it: whether the
 // device is wired, and the notices of its firmware check.
@@ -274,6 +284,25 @@ private slots:
         QTRY_VERIFY(!toolTip());
     }
 
+    // A tip whose delay runs out after its window was hidden (the window
+    // closing under a resting pointer) stays closed, and warns of nothing.
+    void toolTipOpensOnlyInAShownWindow()
+    {
+        LogCapture log;
+        showWindow();
+        QQuickItem* button = item("themeButton");
+        QTest::mouseMove(view, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QPointer<QObject> tip;
+        QTRY_VERIFY((tip = toolTip()));
+        view->hide();
+        QTest::qWait(TipDelayMs + 200);
+        QVERIFY(!tip || !tip->property("visible").toBool());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+        showWindow();
+        QTest::mouseMove(view, QPoint(view->width() / 2, view->height() / 2));
+        QTRY_VERIFY(!toolTip());
+    }
+
     void progressDialogHoldsTheMask()
     {
         showWindow();
@@ -479,6 +508,57 @@ private slots:
         QCOMPARE(view->scale(), 1.0f);
         QCOMPARE(view->userScale(), 1.0f);
         QVERIFY(!shows("dialogMask"));
+    }
+
+    // A zoom chosen on the Theme page and confirmed in Korean, both by a
+    // press and a release of the pointer on the middle of each button, is
+    // the window's size from then on.
+    void zoomConfirmedWithThePointerIsKept_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("80%") << 80;
+        QTest::newRow("105%") << 105;
+    }
+
+    void zoomConfirmedWithThePointerIsKept()
+    {
+        QFETCH(int, percent);
+        LanguageHandler::setTranslationsFolder(TestPaths::bin(QStringLiteral("translations")));
+        LanguageManager* languages = view->languageManager();
+        languages->setOptLanguageIndex(KoreanRow);
+        const auto english = qScopeGuard([languages = QPointer<LanguageManager>(languages)] {
+            if (languages)
+                languages->setOptLanguageIndex(EnglishRow);
+        });
+        view->setUserScale(1.0f);
+        view->setIsUserControlScale(true);
+        showWindow();
+        const auto press = [this](QQuickItem* button) {
+            const QPoint middle = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+            QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, middle);
+            QTest::mouseMove(view, middle);
+            QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, middle);
+        };
+        click(item("settingsButton"));
+        QTRY_VERIFY(harness.shown("settingsEntry0"));
+        click(harness.shown("settingsEntry0"));
+        QTRY_VERIFY(harness.shown("zoomSlider"));
+        harness.shown("zoomSlider")->setProperty("value", percent);
+        press(harness.shown("zoomConfirm"));
+        QTRY_VERIFY(shows("zoomConfirmation"));
+        QQuickItem* confirm = hosted("zoomConfirmation", "confirmButton");
+        QVERIFY(confirm);
+        QTRY_VERIFY(confirm->isVisible() && confirm->width() > 0);
+        QCOMPARE(confirm->findChild<QQuickItem*>()->property("text").toString(), QStringLiteral("확인"));
+        press(confirm);
+        QTRY_VERIFY(!shows("zoomConfirmation"));
+        QCOMPARE(view->userScale(), percent / 100.0f);
+        QCOMPARE(view->scale(), percent / 100.0f);
+        // Past the count-down, nothing takes it back.
+        QTest::qWait(200);
+        QCOMPARE(view->scale(), percent / 100.0f);
+        view->setUserScale(1.0f);
+        view->setScale(1.0f);
     }
 
     void firmwareNotices()

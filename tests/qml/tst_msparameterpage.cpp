@@ -1,7 +1,9 @@
+#include "DrawnItems.h"
 #include "FakeGsettings.h"
 #include "LogCapture.h"
 #include "MousePageWindow.h"
 #include "TestMain.h"
+#include "TextContrast.h"
 
 #include "devices/DeviceManager.h"
 #include "mouse/MsParameterManager.h"
@@ -155,6 +157,9 @@ private slots:
         const QString card = shown("motionSyncPanel")->property("color").value<QColor>().name();
         QTRY_COMPARE(window.picture().pixelColor(spot).name(), card);
         QVERIFY(!toggle->isEnabled());
+        // Its title and note read as other disabled controls' texts do.
+        const QStringList unreadable = TextContrast::unreadable(DrawnItems(window.view()));
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(" | "))));
 
         const int held = manager()->glassOver();
         const QHash<quint32, char> cells = window.mouse().firmware.memoryCells();

@@ -3,17 +3,23 @@
 #include "MouseAndKeyboardWindow.h"
 #include "OverviewRows.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "core/BaseDevice.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceManager.h"
 #include "overview/OverviewManager.h"
 #include "overview/StationOverviewManager.h"
+#include "shell/LanguageHandler.h"
+#include "shell/LanguageManager.h"
+#include "shell/ViewHandler.h"
 #include "shell/models/OverviewModel.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -24,6 +30,9 @@ namespace {
 const QString Keyboard = QStringLiteral("K680diy 61");
 const QString Mouse = QStringLiteral("Oskel X1");
 constexpr int OpenTimeoutMs = 5000;
+// Rows of the Language page of the software settings.
+constexpr int EnglishRow = 1;
+constexpr int JapaneseRow = 3;
 // A whole-profile read at a real device's pace comes first.
 constexpr int BusyWorkerTimeoutMs = 60000;
 // The mouse's buttons as they leave the factory: left, right, middle, back,
@@ -61,17 +70,16 @@ bool allShown(const OverviewModel* model)
         && std::all_of(rows.cbegin(), rows.cend(), [](const QStringList& row) { return !row.at(1).isEmpty(); });
 }
 
-// The shown texts under item named so that wrap: more lines than their own
-// line breaks make.
+// The shown texts under item named so that take more than one line: a
+// break written into a text stays only where the line would not fit.
 QStringList wrapped(const QQuickItem* item, const QStringList& names)
 {
     QStringList found;
     for (QQuickItem* child : item->childItems()) {
         if (!child->isVisible())
             continue;
-        const QString text = child->property("text").toString();
-        if (names.contains(child->objectName()) && child->property("lineCount").toInt() > text.count('\n') + 1)
-            found << text;
+        if (names.contains(child->objectName()) && child->property("lineCount").toInt() > 1)
+            found << child->property("text").toString();
         found << wrapped(child, names);
     }
     return found;
@@ -437,26 +445,40 @@ private slots:
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
-    // At the default size the dialog is wide enough for every English label
-    // and value on one line beside each other: none is squeezed into a
-    // narrow column. Last: the window keeps the size.
-    void englishRowsStandOnOneLine_data()
+    // At the default size the dialog is wide enough for every label and
+    // value on one line beside each other, in English and in Japanese, whose
+    // labels and values are longer: none is squeezed into a narrow column,
+    // nor broken where it has room. Last: the window keeps the size.
+    void rowsStandOnOneLine_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("mouse") << Mouse << QStringLiteral("msOverviewPanel");
-        QTest::newRow("keyboard") << Keyboard << QStringLiteral("kbOverviewPanel");
+        QTest::addColumn<int>("language");
+        QTest::newRow("mouse") << Mouse << QStringLiteral("msOverviewPanel") << EnglishRow;
+        QTest::newRow("keyboard") << Keyboard << QStringLiteral("kbOverviewPanel") << EnglishRow;
+        QTest::newRow("mouse, Japanese") << Mouse << QStringLiteral("msOverviewPanel") << JapaneseRow;
+        QTest::newRow("keyboard, Japanese") << Keyboard << QStringLiteral("kbOverviewPanel") << JapaneseRow;
     }
 
-    void englishRowsStandOnOneLine()
+    void rowsStandOnOneLine()
     {
         QFETCH(QString, model);
         QFETCH(QString, panel);
+        QFETCH(int, language);
+        LanguageHandler::setTranslationsFolder(TestPaths::bin(QStringLiteral("translations")));
+        LanguageManager* languages = window.view()->languageManager();
+        languages->setOptLanguageIndex(language);
+        // Back in English for the next test, also where this one stops early.
+        const auto english = qScopeGuard([languages = QPointer<LanguageManager>(languages)] {
+            if (languages)
+                languages->setOptLanguageIndex(EnglishRow);
+        });
         window.zoom(1.0f);
         QVERIFY(select(model));
         QVERIFY(openOverview());
         QQuickItem* shownPanel = shown(panel);
         QVERIFY(shownPanel);
+        QVERIFY(window.settle());
         const QStringList broken = wrapped(shownPanel, {QStringLiteral("overviewLabel"), QStringLiteral("overviewValue")});
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(" | "))));
         close();

@@ -1,12 +1,14 @@
 #include "DrawnItems.h"
 #include "PageFit.h"
 #include "TestMain.h"
+#include "WrappedLines.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -60,14 +62,46 @@ Rectangle {
 }
 )qml";
 
+// A card's text beside or over the faint picture drawn on the card.
+const char* const WatermarkScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 400; height: 300; color: "white"
+    Rectangle {
+        x: 20; y: 20; width: 200; height: 240; radius: 12; color: "#EBF2FF"
+        Image {
+            x: 100; y: %1; width: 80; height: 80; opacity: 0.35
+            source: "qrc:/Image/Function/Performance/balance_mode_day.svg"
+        }
+        Text { x: 20; y: 120; width: 160; font.pixelSize: 13; text: "Battery life: 550+h" }
+    }
+}
+)qml";
+
+// A Japanese note wrapped at that width, with a break written into it.
+const char* const NoteScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 400; height: 200; color: "white"
+    Text {
+        objectName: "note"
+        x: 10; y: 10; width: %1; font.pixelSize: 14; wrapMode: Text.Wrap; textFormat: Text.PlainText
+        text: "%2"
+    }
+}
+)qml";
+
 } // namespace
 
 class TestPageFitChecks : public QObject
 {
     Q_OBJECT
 
-    // What the fit check finds in the scene made of qml.
-    static QStringList misfitsOf(const QString& qml)
+    // What check finds in the scene made of qml.
+    static QStringList foundIn(
+        const QString& qml, const std::function<QStringList(const DrawnItems&)>& check = [](const DrawnItems& drawn) {
+            return PageFit::misfits(drawn, nullptr);
+        })
     {
         QQmlEngine engine;
         QQmlComponent component(&engine);
@@ -80,8 +114,10 @@ class TestPageFitChecks : public QObject
         QQuickWindow window;
         window.resize(int(root->width()), int(root->height()));
         root->setParentItem(window.contentItem());
-        return PageFit::misfits(DrawnItems(&window), nullptr);
+        return check(DrawnItems(&window));
     }
+
+    static QStringList misfitsOf(const QString& qml) { return foundIn(qml); }
 
 private slots:
     void textInARoundedShape_data()
@@ -152,6 +188,48 @@ private slots:
         const QStringList found = misfitsOf(QString::fromLatin1(LabelScene).arg(dialogWidth).arg(wrap, label));
         QVERIFY2(!found.filter(QStringLiteral("broken inside a word")).isEmpty() == flagged,
                  qPrintable(found.join('\n')));
+    }
+
+    void textOnAWatermark_data()
+    {
+        QTest::addColumn<int>("pictureTop");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("under the text") << 100 << true;
+        QTest::newRow("below the text") << 150 << false;
+    }
+
+    void textOnAWatermark()
+    {
+        QFETCH(int, pictureTop);
+        QFETCH(bool, flagged);
+        const QStringList found = misfitsOf(QString::fromLatin1(WatermarkScene).arg(pictureTop));
+        QVERIFY2(!found.filter(QStringLiteral("over the watermark")).isEmpty() == flagged,
+                 qPrintable(found.join('\n')));
+    }
+
+    // A Japanese line wrapped where the words meet, or inside one.
+    void japaneseBrokenInsideAWord_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("flagged");
+        const QString hint = QStringLiteral("右側の文字を上の仮想キーにドラッグすると、キーの割り当てができます");
+        // Each of the hint's lines ends where its width runs out.
+        QTest::newRow("inside a word") << 360 << hint << true;
+        QTest::newRow("at a written break")
+            << 360 << QStringLiteral("右側の文字を上の仮想キーにドラッグすると、\\nキーの割り当てができます") << false;
+        QTest::newRow("between words") << 300 << hint << false;
+        QTest::newRow("one line") << 360 << QStringLiteral("キーの割り当てができます") << false;
+    }
+
+    void japaneseBrokenInsideAWord()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, note);
+        QFETCH(bool, flagged);
+        const QStringList found =
+            foundIn(QString::fromLatin1(NoteScene).arg(width).arg(note), &WrappedLines::brokenInsideWords);
+        QVERIFY2(found.isEmpty() != flagged, qPrintable(found.join('\n')));
     }
 };
 

@@ -71,8 +71,11 @@ Item {
             fontSizeMode: Text.Fit
             minimumPixelSize: 9 * control.s
             textFormat: Text.PlainText
-            // A key of the keyboard palette shows as printed on the key.
-            text: control.style === "keyboard" ? control.alias : qsTranslate("KeyFunctionTexts", control.alias)
+            // A key of the keyboard palette shows as printed on the key. A
+            // name run together (Japanese) marks where its words part with a
+            // zero-width space: two lines break there, not inside a word.
+            text: control.style === "keyboard" ? control.alias
+                                               : qsTranslate("KeyFunctionTexts", control.alias).replace(/\u200B/g, "\n")
             color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color2
             font.family: Skin.medium
             font.pixelSize: (control.style === "basic" ? 13 : (control.withIcon ? 12 : 11)) * control.s

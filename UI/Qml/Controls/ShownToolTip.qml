@@ -1,13 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
-// The tip a HoverToolTip makes: it opens once asked to, after its delay.
+// The tip a HoverToolTip makes: it opens once asked to, after its delay,
+// and only while its window is shown.
 Item {
     property alias text: tip.text
     property alias delay: tip.delay
     property real tipWidth: 0
+    // A window hidden or closing (the pointer resting on a control as it
+    // goes) has no place to open a tip in.
+    readonly property bool windowShown: Window.window !== null && Window.visibility !== Window.Hidden
 
-    function open() { if (Window.window) tip.visible = true }
+    function open() { if (windowShown) tip.visible = true }
 
     SkinToolTip {
         id: tip
@@ -20,6 +24,6 @@ Item {
     // nowhere.
     onParentChanged: if (!parent) tip.visible = false
     // Nor may it open once its item has left the window (a page or pop-up
-    // closing while the delay runs).
-    Window.onWindowChanged: if (!Window.window) tip.visible = false
+    // closing while the delay runs) or its window is hidden.
+    onWindowShownChanged: if (!windowShown) tip.visible = false
 }

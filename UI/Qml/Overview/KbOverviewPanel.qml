@@ -8,10 +8,20 @@ import QtQuick 2.15
 Item {
     id: panel
     objectName: "kbOverviewPanel"
-    // As tall as what it shows, for the scrolling overview.
+    // As tall as what it shows, for the scrolling overview; as wide as its
+    // columns need to show every row on one line, for the dialog to widen
+    // to where the window has room.
     implicitHeight: childrenRect.height
+    implicitWidth: right.x + rightWidth + margin
 
     readonly property real s: Skin.scale
+    readonly property real margin: 30 * s
+    readonly property real gap: 20 * s
+    // The basics hold the longest values (a configuration's name) and
+    // labels: their column takes what its rows need, past its usual width.
+    readonly property real basicWidth: Math.max(350 * s, basic.naturalWidth)
+    readonly property real middleWidth: 220 * s
+    readonly property real rightWidth: 240 * s
     readonly property var manager: overview_manager
     readonly property bool diySeries: !!manager && manager.deviceName.indexOf("K680diy") >= 0
 
@@ -22,34 +32,33 @@ Item {
     OverviewSection {
         id: basic
         objectName: "overviewBasic"
-        x: 30 * panel.s
-        // The longest values (a configuration's name) and labels are here.
-        cellWidth: 350 * panel.s
+        x: panel.margin
+        cellWidth: panel.basicWidth
         title: qsTr("Basic")
         model: panel.manager ? panel.manager.basicModel : null
     }
 
     Column {
         id: middle
-        x: 400 * panel.s
+        x: panel.margin + panel.basicWidth + panel.gap
         spacing: 24 * panel.s
 
         OverviewSection {
             title: qsTr("Under-switch Light")
-            cellWidth: 220 * panel.s
+            cellWidth: panel.middleWidth
             model: panel.manager ? panel.manager.underSwitchLightModel : null
         }
 
         OverviewSection {
             shown: panel.diySeries
             title: qsTr("Decorative light")
-            cellWidth: 220 * panel.s
+            cellWidth: panel.middleWidth
             model: panel.manager ? panel.manager.decorativeLightModel : null
         }
 
         OverviewSection {
             title: qsTr("Software settings")
-            cellWidth: 220 * panel.s
+            cellWidth: panel.middleWidth
             model: panel.manager ? panel.manager.softwareSettingsModel : null
             columns: 2
         }
@@ -57,7 +66,7 @@ Item {
 
     Column {
         id: right
-        x: 630 * panel.s
+        x: middle.x + panel.middleWidth + 10 * panel.s
         spacing: 24 * panel.s
 
         OverviewSection {

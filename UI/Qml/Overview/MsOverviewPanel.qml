@@ -17,13 +17,15 @@ Item {
     // Rows sit closer while a tab bar above takes room.
     property bool compact: false
     readonly property real rowSpacing: (compact ? 5 : 10) * s
-    // Columns as wide as what they show, the basics (a configuration's name
-    // can be long) up to a limit; the parameters, with the longest labels
-    // and values, take the rest of the panel.
+    // Columns as wide as what they show: the basics' labels whole, their
+    // values (a configuration's name can be long) up to a limit; the
+    // parameters, with the longest labels and values, take the rest of the
+    // panel.
     readonly property real margin: 30 * s
     readonly property real gap: 20 * s
-    readonly property real basicWidth: Math.min(350 * s, Math.max(240 * s, basic.naturalWidth, dpi.naturalWidth,
-                                                                  software.naturalWidth))
+    readonly property real basicLabels: Math.max(100 * s, basic.widestLabel, dpi.widestLabel, software.widestLabel)
+    readonly property real basicValues: Math.max(basic.widestValue, dpi.widestValue, software.widestValue)
+    readonly property real basicWidth: Math.max(240 * s, basicLabels + basic.columnGap + Math.min(170 * s, basicValues))
     readonly property real remapWidth: Math.min(210 * s, Math.max(150 * s, remap.naturalWidth))
 
     OverviewBusy {
@@ -39,6 +41,7 @@ Item {
             objectName: "overviewBasic"
             title: qsTr("Basic")
             cellWidth: panel.basicWidth
+            maxLabelWidth: panel.basicLabels
             model: panel.manager ? panel.manager.basicModel : null
             rowSpacing: panel.rowSpacing
         }
@@ -47,6 +50,7 @@ Item {
             id: dpi
             title: qsTr("DPI")
             cellWidth: panel.basicWidth
+            maxLabelWidth: panel.basicLabels
             model: panel.manager ? panel.manager.dpiModel : null
             rowSpacing: panel.rowSpacing
         }
@@ -55,6 +59,7 @@ Item {
             id: software
             title: qsTr("Software settings")
             cellWidth: panel.basicWidth
+            maxLabelWidth: panel.basicLabels
             model: panel.manager ? panel.manager.softwareSettingsModel : null
             rowSpacing: panel.rowSpacing
         }

@@ -7,10 +7,19 @@ import QtQuick 2.15
 Item {
     id: panel
     objectName: "stationOverviewPanel"
-    // As tall as what it shows, for the scrolling overview.
+    // As tall as what it shows, for the scrolling overview; as wide as its
+    // columns need to show every row on one line, for the dialog to widen
+    // to where the window has room.
     implicitHeight: childrenRect.height
+    implicitWidth: rightX + 240 * s + margin
 
     readonly property real s: Skin.scale
+    readonly property real margin: 30 * s
+    // The basics' labels and values are the longest: their column takes
+    // what its rows need, past its usual width.
+    readonly property real basicWidth: Math.max(350 * s, basic.naturalWidth)
+    readonly property real middleX: margin + basicWidth + 20 * s
+    readonly property real rightX: middleX + 230 * s
     readonly property var manager: station_overview_manager
     readonly property bool nameplate: !!manager && manager.hasNameplate
 
@@ -18,19 +27,18 @@ Item {
         manager: panel.manager
     }
 
-    // The basics' labels and values are the longest.
     OverviewSection {
         id: basic
         objectName: "stationBasic"
-        x: 30 * panel.s
+        x: panel.margin
         title: qsTr("Basic")
         model: panel.manager ? panel.manager.basicModel : null
-        cellWidth: 350 * panel.s
+        cellWidth: panel.basicWidth
     }
 
     OverviewSection {
         objectName: "stationLightStrip"
-        x: 400 * panel.s
+        x: panel.middleX
         cellWidth: 220 * panel.s
         title: qsTr("Light strip")
         model: panel.manager ? panel.manager.lightStripModel : null
@@ -38,7 +46,7 @@ Item {
 
     OverviewSection {
         objectName: "stationNameplate"
-        x: 630 * panel.s
+        x: panel.rightX
         shown: panel.nameplate
         title: qsTr("Nameplate light")
         model: panel.manager ? panel.manager.nameplateLightModel : null
@@ -46,7 +54,7 @@ Item {
 
     OverviewSection {
         objectName: "stationScreen"
-        x: 630 * panel.s
+        x: panel.rightX
         shown: !panel.nameplate
         title: qsTr("Screen")
         model: panel.manager ? panel.manager.screenModel : null

@@ -21,6 +21,8 @@ constexpr qreal CaptionMargin = 6.0;
 constexpr int FixedFontSize = 0;
 // A Flickable's flickableDirection that scrolls only sideways.
 constexpr int HorizontalFlick = 1;
+// A picture drawn at less than this opacity is a watermark.
+constexpr qreal Faint = 0.5;
 
 using Drawn = DrawnItems::Drawn;
 
@@ -63,6 +65,13 @@ bool paints(const Drawn& drawn)
 bool isDrawing(const QQuickItem* item)
 {
     return item->inherits("QQuickCanvasItem");
+}
+
+// A picture drawn faint behind what stands on a card: no text may stand on
+// it, where it blurs the text's letters.
+bool watermark(const Drawn& drawn)
+{
+    return drawn.item->inherits("QQuickImage") && paints(drawn) && drawn.opacity > 0 && drawn.opacity < Faint;
 }
 
 // What the item at index stands in: the nearest opaque rectangle among
@@ -284,6 +293,11 @@ QStringList overlaps(const QVector<Drawn>& items, const QVector<int>& texts)
             if (isDrawing(drawing.item) && paints(drawing) && overlap(text.shown, drawing.shown)
                 && !within(text.shown, drawing.shown))
                 lines.append(describe(text) + QStringLiteral(" over ") + describe(drawing));
+        }
+        for (int below = 0; below < texts.at(one); ++below) {
+            const Drawn& picture = items.at(below);
+            if (watermark(picture) && overlap(text.shown, picture.shown))
+                lines.append(describe(text) + QStringLiteral(" over the watermark ") + describe(picture));
         }
     }
     return lines;

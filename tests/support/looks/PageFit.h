@@ -10,8 +10,8 @@ class QQuickItem;
 // the window, out of the filled rectangle it is drawn on (its card, its
 // button) or, cut sideways, out of a clipping panel, no text past the
 // rounded shape holding it, no label broken inside a word where what holds
-// it has room for the whole line, and nothing of a page under the device
-// page's module bar.
+// it has room for the whole line, no text on a faint picture (a watermark),
+// and nothing of a page under the device page's module bar.
 class PageFit
 {
 public:

@@ -9,6 +9,7 @@
 #include "PageTour.h"
 #include "TextContrast.h"
 #include "UntranslatedText.h"
+#include "WrappedLines.h"
 
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
@@ -63,6 +64,8 @@ PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part p
         add(looks.blank, stop, BlankPage::check(drawn, window.view()->rootObject()));
         if (language != AsStarted)
             add(looks.untranslated, stop, UntranslatedText::found(drawn, {kind.model}));
+        if (language == Japanese)
+            add(looks.misfits, stop, WrappedLines::brokenInsideWords(drawn));
     });
     if (theme == Dark)
         tour.chooseTheme(Dark);
@@ -90,6 +93,8 @@ void PageLooks::addRows(const QString& kind, Part part)
     QTest::newRow("light, default size") << kind << DefaultScale << int(Light) << int(part) << int(AsStarted);
     QTest::newRow("dark, smallest scale") << kind << SmallestScale << int(Dark) << int(part) << int(AsStarted);
     QTest::newRow("Japanese") << kind << DefaultScale << int(Light) << int(part) << int(Japanese);
+    // Fonts round to whole pixels: a smaller scale wraps Japanese elsewhere.
+    QTest::newRow("Japanese, smallest scale") << kind << SmallestScale << int(Light) << int(part) << int(Japanese);
     // The update logs a server gives carry no Korean text and show in
     // English: Korean is looked at on the device pages only.
     if (part == DevicePages)

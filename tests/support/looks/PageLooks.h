@@ -7,7 +7,9 @@ struct DeviceKind;
 // A device kind's window taken through its pages and tabs (PageTour) at a
 // scale and in a theme chosen as a user chooses it, and looked at, at each
 // stop, for what does not fit (PageFit), what cannot be read
-// (TextContrast) and a module page that shows nothing (BlankPage). Each line found names its stop.
+// (TextContrast), a module page that shows nothing (BlankPage) and, in
+// Japanese, a line wrapped inside a word (WrappedLines). Each line found
+// names its stop.
 struct PageLooks
 {
     // The skin modes of the Theme page.
@@ -36,8 +38,9 @@ struct PageLooks
     // For a test's _data function: the rows of a part on the kind of that
     // name, light at the default size and dark at the smallest scale the
     // software settings offer (fit is a matter of size, contrast of theme),
-    // and light at the default size in Japanese and, on the device pages,
-    // in Korean (words left in English, and translations that do not fit).
+    // and light in Japanese at both sizes (words left in English, lines
+    // wrapped inside a word) and, on the device pages, in Korean at the
+    // default size (translations that do not fit).
     static void addRows(const QString& kind, Part part);
     // For the test function: its row looked at, and every line found
     // reported.

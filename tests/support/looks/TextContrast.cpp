@@ -61,7 +61,7 @@ QStringList TextContrast::unreadable(const DrawnItems& drawn)
     const QVector<DrawnItems::Drawn>& items = drawn.items();
     for (int index = 0; index < items.size(); ++index) {
         const DrawnItems::Drawn& text = items.at(index);
-        if (!DrawnItems::isText(text.item) || !text.item->isEnabled() || text.shown.isEmpty()
+        if (!DrawnItems::isText(text.item) || text.shown.isEmpty()
             || text.item->property("text").toString().trimmed().isEmpty())
             continue;
         const QPointF middle = text.shown.center();
@@ -72,7 +72,7 @@ QStringList TextContrast::unreadable(const DrawnItems& drawn)
         colour.setAlphaF(colour.alphaF() * text.opacity);
         const QColor seen = over(colour, background);
         const qreal found = ratio(seen, background);
-        if (found < MinRatio) {
+        if (found < (text.item->isEnabled() ? MinRatio : DisabledMinRatio)) {
             lines.append(QStringLiteral("\"%1\" %2 on %3: %4:1")
                              .arg(text.item->property("text").toString().left(60), seen.name(), background.name())
                              .arg(found, 0, 'f', 2));

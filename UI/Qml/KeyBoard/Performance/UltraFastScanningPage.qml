@@ -80,7 +80,26 @@ Item {
                         onClicked: page.manager.setPerformanceMode(modelData.mode)
                     }
 
+                    // The chosen mode's picture, large and faint, in the
+                    // corner below its texts and above the strip: never
+                    // under a text, whatever the language makes them.
+                    Image {
+                        readonly property real room: (strip.visible ? strip.y : card.height) - 12 * page.s
+                                                     - (texts.y + texts.height + 12 * page.s)
+                        objectName: card.objectName + "Watermark"
+                        visible: card.selected && room >= 32 * page.s
+                        anchors.right: parent.right
+                        anchors.rightMargin: 20 * page.s
+                        y: texts.y + texts.height + 12 * page.s + room - height
+                        width: Math.min(96 * page.s, room)
+                        height: width
+                        sourceSize: Qt.size(width, height)
+                        source: modelData.image
+                        opacity: 0.35
+                    }
+
                     Column {
+                        id: texts
                         x: 20 * page.s
                         y: 20 * page.s
                         width: card.width - 40 * page.s
@@ -133,6 +152,7 @@ Item {
 
                     // The automatic switch into Hyper Core.
                     Rectangle {
+                        id: strip
                         objectName: "autoSupernucleusStrip"
                         visible: modelData.mode === 1
                         anchors.left: parent.left

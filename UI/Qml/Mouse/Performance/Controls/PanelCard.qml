@@ -10,7 +10,9 @@ Rectangle {
     property alias note: explanation.text
     default property alias content: body.data
     // False where the device lacks what the card sets: what it holds shows
-    // disabled and faded, as other disabled controls, on the card's colour.
+    // disabled and faded, as other disabled controls, on the card's colour;
+    // its title and note are greyed, as a disabled dialog button's text is,
+    // and still read in either theme.
     property bool offered: true
     readonly property real s: Skin.scale
 
@@ -29,12 +31,11 @@ Rectangle {
         width: card.width - 48 * card.s
         spacing: 6 * card.s
         enabled: card.offered
-        opacity: enabled ? 1 : 0.4
 
         Text {
             id: heading
             textFormat: Text.PlainText
-            color: Skin.current.color1
+            color: card.offered ? Skin.current.color1 : Skin.current.color5
             font.family: Skin.bold
             font.pixelSize: 16 * card.s
         }
@@ -53,6 +54,7 @@ Rectangle {
         Column {
             id: body
             width: parent.width
+            opacity: enabled ? 1 : 0.4
             topPadding: 10 * card.s
             spacing: 12 * card.s
         }
