@@ -85,21 +85,28 @@ QVariantMap KBLightingManager::dynamicModeMap() const
 
 QVariantMap KBLightingManager::dynamicRecordMap(const DynamicLightMode& mode)
 {
-    return {{QStringLiteral("ID"), mode.id},           {QStringLiteral("Brightness"), mode.brightness},
-            {QStringLiteral("Speed"), mode.speed},     {QStringLiteral("ColorType"), mode.colorType},
-            {QStringLiteral("R"), mode.r},             {QStringLiteral("G"), mode.g},
+    return {{QStringLiteral("ID"), mode.id},       {QStringLiteral("Brightness"), mode.brightness},
+            {QStringLiteral("Speed"), mode.speed}, {QStringLiteral("ColorType"), mode.colorType},
+            {QStringLiteral("R"), mode.r},         {QStringLiteral("G"), mode.g},
             {QStringLiteral("B"), mode.b}};
 }
 
 QVariantMap KBLightingManager::fixedRecordMap(const FixedLightMode& mode)
 {
-    return {{QStringLiteral("ID"), mode.id},         {QStringLiteral("Name"), mode.name},
-            {QStringLiteral("Type"), mode.gradientType}, {QStringLiteral("Brightness"), mode.brightness},
-            {QStringLiteral("ColorType"), mode.colorType}, {QStringLiteral("StartR"), mode.startR},
-            {QStringLiteral("StartG"), mode.startG}, {QStringLiteral("StartB"), mode.startB},
-            {QStringLiteral("EndR"), mode.endR},     {QStringLiteral("EndG"), mode.endG},
-            {QStringLiteral("EndB"), mode.endB},     {QStringLiteral("R"), mode.r},
-            {QStringLiteral("G"), mode.g},           {QStringLiteral("B"), mode.b}};
+    return {{QStringLiteral("ID"), mode.id},
+            {QStringLiteral("Name"), mode.name},
+            {QStringLiteral("Type"), mode.gradientType},
+            {QStringLiteral("Brightness"), mode.brightness},
+            {QStringLiteral("ColorType"), mode.colorType},
+            {QStringLiteral("StartR"), mode.startR},
+            {QStringLiteral("StartG"), mode.startG},
+            {QStringLiteral("StartB"), mode.startB},
+            {QStringLiteral("EndR"), mode.endR},
+            {QStringLiteral("EndG"), mode.endG},
+            {QStringLiteral("EndB"), mode.endB},
+            {QStringLiteral("R"), mode.r},
+            {QStringLiteral("G"), mode.g},
+            {QStringLiteral("B"), mode.b}};
 }
 
 QVariantMap KBLightingManager::customModeMap(const FixedLightMode& mode) const
@@ -144,19 +151,30 @@ void KBLightingManager::writeRecord(int key, const QString& part, LatestWrite::W
 }
 
 void KBLightingManager::writeShownRecord(int key, const QString& part, const ShownRecord& record,
-                                         QVariantMap (BaseDevice::*list)(), bool (BaseDevice::*update)(QVariantMap),
+                                         ShownRecord::Read read, bool (BaseDevice::*update)(QVariantMap),
                                          const char* failure, std::function<void(const QVariantMap&)> written,
                                          std::function<void()> restore)
 {
-    const int id = record.edited().value(QStringLiteral("ID")).toInt();
     writeRecord(
         key, part,
-        [record, list, update, id](BaseDevice& device) {
-            return record.write(
-                device, [list, id](BaseDevice& held) { return listedRecord((held.*list)(), id); },
-                [update](BaseDevice& held, const QVariantMap& map) { return (held.*update)(map); });
+        [record, read = std::move(read), update](BaseDevice& device) {
+            return record.write(device, read,
+                                [update](BaseDevice& held, const QVariantMap& map) { return (held.*update)(map); });
         },
         failure, [record, written = std::move(written)] { written(record.written()); }, std::move(restore));
+}
+
+ShownRecord::Read KBLightingManager::listedIn(QVariantMap (BaseDevice::*list)(), int id)
+{
+    return [list, id](BaseDevice& held) { return listedRecord((held.*list)(), id); };
+}
+
+ShownRecord::Read KBLightingManager::answeredBy(QVariantMap (BaseDevice::*read)())
+{
+    return [read](BaseDevice& held) {
+        const QVariantMap answer = (held.*read)();
+        return intOf(answer, "code") == 1 ? answer.value(QStringLiteral("DataMap")).toMap() : QVariantMap();
+    };
 }
 
 // A dynamic or side-light record takes what its save wrote.
@@ -197,7 +215,7 @@ bool KBLightingManager::saveDynamicMode()
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
         DynamicRecord + id, ProfilePart::TrendLightModel, ShownRecord(m_device, dynamicRecordMap(*record), map),
-        &BaseDevice::getTrendLightModelInfo, &BaseDevice::updateTrendLightModeInfo,
+        listedIn(&BaseDevice::getTrendLightModelInfo, id), &BaseDevice::updateTrendLightModeInfo,
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
         [this, map, id](const QVariantMap& written) {
             storeContext(QStringLiteral("trendLightModelInfo"), written);
@@ -237,7 +255,7 @@ bool KBLightingManager::saveCustomMode()
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
         CustomRecord + mode.id, ProfilePart::CustomLight, ShownRecord(m_device, fixedRecordMap(*record), map),
-        &BaseDevice::getCustomLightModelInfo, &BaseDevice::updateCustomLightModeInfo,
+        listedIn(&BaseDevice::getCustomLightModelInfo, mode.id), &BaseDevice::updateCustomLightModeInfo,
         QT_TR_NOOP("Failed to update static lighting effect"),
         [this, mode](const QVariantMap& written) {
             storeContext(CustomLight, written);

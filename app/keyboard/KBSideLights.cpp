@@ -169,7 +169,7 @@ bool KBLightingManager::saveSideLightMode()
     writeShownRecord(
         SideRecord + id, ProfilePart::SideLightModel,
         ShownRecord(m_device, dynamicRecordMap(m_dynamicLightModes.at(m_index)), map),
-        &BaseDevice::getSideLightModelInfo, &BaseDevice::updateSideeLightModeInfo,
+        listedIn(&BaseDevice::getSideLightModelInfo, id), &BaseDevice::updateSideeLightModeInfo,
         QT_TR_NOOP("Failed to update Sidelighting effect"),
         [this, map, id](const QVariantMap&) { takeRecord(id, map); },
         [this, id] {
@@ -202,6 +202,7 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
     if (!succeeded(retMap, light.readFailure, "Error"))
         return;
     const QVariantMap data = dataMapOf(retMap);
+    m_indicatorShown = data;
     setType(Indicator);
     setHasSpeed(light.hasSpeed);
     setHasBrightness(true);
@@ -219,10 +220,11 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
 // shows the light as the keyboard holds it.
 bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
 {
-    writeRecord(
-        IndicatorRecord, light.part,
-        [map = dynamicModeMap(), update = light.update](BaseDevice& device) { return (device.*update)(map); },
-        light.saveFailure, [] {}, [this, &light] { initIndicatorLight(light); });
+    const QVariantMap map = dynamicModeMap();
+    writeShownRecord(
+        IndicatorRecord, light.part, ShownRecord(m_device, m_indicatorShown, map), answeredBy(light.read), light.update,
+        light.saveFailure, [this, map](const QVariantMap&) { m_indicatorShown = map; },
+        [this, &light] { initIndicatorLight(light); });
     return true;
 }
 
