@@ -18,10 +18,11 @@ QHash<const BaseDevice*, int>& marks()
 
 } // namespace
 
-ShownRecord::ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited)
+ShownRecord::ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited, Redo redo)
     : m_builtOn(shownConfiguration(device))
     , m_shown(std::move(shown))
     , m_edited(std::move(edited))
+    , m_redo(std::move(redo))
     , m_written(std::make_shared<QVariantMap>(m_edited))
 {
 }
@@ -35,7 +36,9 @@ bool ShownRecord::write(BaseDevice& device, const Read& read, const Write& write
         const QVariantMap fresh = read(device);
         if (fresh.isEmpty())
             return false;
-        record = completed(fresh, m_shown, m_edited).toMap();
+        record = m_redo ? m_redo(fresh) : completed(fresh, m_shown, m_edited).toMap();
+        if (record.isEmpty())
+            return false;
     }
     *m_written = record;
     return write(device, record);

@@ -22,11 +22,17 @@ public:
     // The record as the device holds it now; empty when it did not answer.
     using Read = std::function<QVariantMap(BaseDevice& device)>;
     using Write = std::function<bool(BaseDevice& device, const QVariantMap& record)>;
+    // An edit that is no field's new value (an entry added to a list or
+    // taken from it), made again on the record as the device holds it;
+    // empty when that record cannot take it.
+    using Redo = std::function<QVariantMap(const QVariantMap& held)>;
 
-    ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited);
+    // Without redo, the fields the user changed are laid over the record
+    // the device holds.
+    ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited, Redo redo = {});
 
     // Writes the record; false, with nothing written, when the record it is
-    // to complete could not be read.
+    // to complete could not be read or could not take the edit.
     bool write(BaseDevice& device, const Read& read, const Write& write) const;
     const QVariantMap& edited() const { return m_edited; }
     // What the last write() wrote: what the device holds once it was taken.
@@ -47,6 +53,7 @@ private:
     int m_builtOn;
     QVariantMap m_shown;
     QVariantMap m_edited;
+    Redo m_redo;
     // Read on the GUI thread once the write is answered.
     std::shared_ptr<QVariantMap> m_written;
 };

@@ -29,18 +29,27 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 constexpr int ScanTimeoutMs = 5000;
 constexpr quint32 CurrentLevelByte = SimNordic54Mouse::FirstArea + SimNordic54Mouse::DpiLevel;
 const QString Model = QStringLiteral("Oskel X1");
-// The bytes of five levels' values in a level record.
-constexpr int FiveLevels = 10;
+// Where a level record keeps its count of levels − 1.
+constexpr int LevelCountByte = 14;
 
-// Five levels' values in the level record at address, as hex.
+// The values of a level record's levels, as hex, and their count.
+QByteArray levelsIn(const QByteArray& record)
+{
+    const int count = quint8(record.at(LevelCountByte)) + 1;
+    return record.left(2 * count).toHex(' ') + " (" + QByteArray::number(count) + " levels)";
+}
+
 QByteArray levelsAt(const SimFirmware& firmware, quint32 address)
 {
-    return firmware.memory(address, FiveLevels).toHex(' ');
+    return levelsIn(firmware.memory(address, LevelCountByte + 1));
 }
 
 } // namespace
@@ -111,9 +120,19 @@ private:
     QStringList levelsShown() const
     {
         QStringList shown;
-        for (int row = 1; row <= 5; ++row)
+        for (int row = 1; cell(row); ++row)
             shown << cellText(row);
         return shown;
+    }
+
+    // Deletes the level of row with its cell's delete button.
+    void deleteLevel(ViewHandler* view, int row)
+    {
+        QTest::mouseMove(view,
+                         cell(row)->mapToScene(QPointF(cell(row)->width() / 2, cell(row)->height() / 2)).toPoint());
+        QQuickItem* remove = MainViewHarness::visualChild(cell(row), QStringLiteral("deleteLevel"));
+        QTRY_VERIFY(remove->isVisible());
+        click(remove);
     }
 
     // The resolution of the level chosen typed in its field, as a user types
@@ -184,10 +203,7 @@ private slots:
         QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 5));
         QCOMPARE(dpi->dpiModel()->rowCount(), 7);
         QCOMPARE(cellText(6), QStringLiteral("800"));
-        QTest::mouseMove(view, cell(6)->mapToScene(QPointF(cell(6)->width() / 2, cell(6)->height() / 2)).toPoint());
-        QQuickItem* remove = MainViewHarness::visualChild(cell(6), QStringLiteral("deleteLevel"));
-        QTRY_VERIFY(remove->isVisible());
-        click(remove);
+        deleteLevel(view, 6);
         QTRY_COMPARE(dpi->dpiModel()->rowCount(), 6);
         QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 0));
         QCOMPARE(dpi->gridViewIndex(), 1);
@@ -220,19 +236,30 @@ private slots:
     }
 
     // The mouse's own button moves it to its second configuration, and a
-    // resolution typed while the page still shows the first is written into
-    // the second: the level edited takes it, the others keep the second's
-    // values, and the page ends on them.
-    void valueTypedBeforeThePageReadsTheConfigurationSwitchedTo_data()
+    // level list edited while the page still shows the first is written into
+    // the second: the edit is made on the second's levels, the others keep
+    // its values, and the page ends on them.
+    void levelsEditedBeforeThePageReadsTheConfigurationSwitchedTo_data()
     {
+        QTest::addColumn<QString>("edit");
         QTest::addColumn<int>("afterMs");
+        QTest::addColumn<QVector<quint16>>("written");
         for (int ms : {0, 100, 300, 600})
-            QTest::addRow("%d ms after the switch", ms) << ms;
+            QTest::addRow("resolution typed %d ms after the switch", ms)
+                << "typed" << ms << QVector<quint16> {500, 1200, 2000, 4000, 5000};
+        for (int ms : {0, 300}) {
+            QTest::addRow("level added %d ms after the switch", ms)
+                << "added" << ms << QVector<quint16> {500, 1000, 2000, 4000, 5000, 800};
+            QTest::addRow("last level deleted %d ms after the switch", ms)
+                << "deleted" << ms << QVector<quint16> {500, 1000, 2000, 4000};
+        }
     }
 
-    void valueTypedBeforeThePageReadsTheConfigurationSwitchedTo()
+    void levelsEditedBeforeThePageReadsTheConfigurationSwitchedTo()
     {
+        QFETCH(QString, edit);
         QFETCH(int, afterMs);
+        QFETCH(QVector<quint16>, written);
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
@@ -254,22 +281,31 @@ private slots:
         QTRY_VERIFY(!engine->busy());
         const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
         QVERIFY(device && requestsAnswered(*device));
+        const std::map<QString, std::function<void()>> edits {
+            {"typed", [&] { typeValue(view, QStringLiteral("1200")); }},
+            {"added", [&] { click(cell(0)); }},
+            {"deleted", [&] { deleteLevel(view, 5); }},
+        };
 
         mouse.pressConfigurationButton(1);
         QTRY_COMPARE(device->getCurConfigRecord(), 1);
         QTest::qWait(afterMs);
-        typeValue(view, QStringLiteral("1200"));
-        const QByteArray edited = SimMouse::dpiRecord({500, 1200, 2000, 4000, 5000}, 1).left(FiveLevels).toHex(' ');
-        QTRY_COMPARE_WITH_TIMEOUT(levelsAt(mouse.firmware, second + SimNordic54Mouse::DpiRecord), edited,
+        edits.at(edit)();
+        const QByteArray expected = levelsIn(SimMouse::dpiRecord(written, 1));
+        QStringList expectedShown;
+        for (quint16 level : written)
+            expectedShown << QString::number(level);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsAt(mouse.firmware, second + SimNordic54Mouse::DpiRecord), expected,
                                   ScanTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"500", "1200", "2000", "4000", "5000"}), ScanTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), expectedShown, ScanTimeoutMs);
         QTRY_VERIFY(!engine->busy());
         QVERIFY(requestsAnswered(*device));
-        QCOMPARE(levelsShown(), (QStringList {"500", "1200", "2000", "4000", "5000"}));
-        QCOMPARE(levelsAt(mouse.firmware, second + SimNordic54Mouse::DpiRecord), edited);
-        QCOMPARE(levelsAt(mouse.firmware, second + SimNordic54Mouse::YDpiRecord), edited);
-        QCOMPARE(levelsAt(mouse.firmware, first + SimNordic54Mouse::DpiRecord),
-                 SimMouse::dpiRecord(1).left(FiveLevels).toHex(' '));
+        QCOMPARE(levelsShown(), expectedShown);
+        QCOMPARE(levelsAt(mouse.firmware, second + SimNordic54Mouse::DpiRecord), expected);
+        // The Y record's values only: it keeps no count.
+        QCOMPARE(mouse.firmware.memory(second + SimNordic54Mouse::YDpiRecord, 2 * written.size()).toHex(' '),
+                 SimMouse::dpiRecord(written, 1).left(2 * written.size()).toHex(' '));
+        QCOMPARE(levelsAt(mouse.firmware, first + SimNordic54Mouse::DpiRecord), levelsIn(SimMouse::dpiRecord(1)));
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
