@@ -151,17 +151,15 @@ void KBLightingManager::writeRecord(int key, const QString& part, LatestWrite::W
 }
 
 void KBLightingManager::writeShownRecord(int key, const QString& part, const ShownRecord& record,
-                                         QVariantMap (BaseDevice::*list)(), bool (BaseDevice::*update)(QVariantMap),
+                                         ShownRecord::Read read, bool (BaseDevice::*update)(QVariantMap),
                                          const char* failure, std::function<void(const QVariantMap&)> written,
                                          std::function<void()> restore)
 {
-    const int id = record.edited().value(QStringLiteral("ID")).toInt();
     writeRecord(
         key, part,
-        [record, list, update, id](BaseDevice& device) {
-            return record.write(
-                device, [list, id](BaseDevice& held) { return listedRecord((held.*list)(), id); },
-                [update](BaseDevice& held, const QVariantMap& map) { return (held.*update)(map); });
+        [record, read = std::move(read), update](BaseDevice& device) {
+            return record.write(device, read,
+                                [update](BaseDevice& held, const QVariantMap& map) { return (held.*update)(map); });
         },
         failure,
         [record, written = std::move(written), restore] {
@@ -178,6 +176,19 @@ ShownRecord KBLightingManager::shownRecord(const QVariantMap& listed, const QVar
     if (m_fieldsFrom.record.value(id) == edited.value(id))
         return ShownRecord(m_fieldsFrom.configuration, m_fieldsFrom.record, edited);
     return ShownRecord(m_listsReadIn.configuration(), listed, edited);
+}
+
+ShownRecord::Read KBLightingManager::listedIn(QVariantMap (BaseDevice::*list)(), int id)
+{
+    return [list, id](BaseDevice& held) { return listedRecord((held.*list)(), id); };
+}
+
+ShownRecord::Read KBLightingManager::answeredBy(QVariantMap (BaseDevice::*read)())
+{
+    return [read](BaseDevice& held) {
+        const QVariantMap answer = (held.*read)();
+        return intOf(answer, "code") == 1 ? answer.value(QStringLiteral("DataMap")).toMap() : QVariantMap();
+    };
 }
 
 // A dynamic or side-light record takes what its save wrote.
@@ -218,7 +229,7 @@ bool KBLightingManager::saveDynamicMode()
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
         DynamicRecord + id, ProfilePart::TrendLightModel, shownRecord(dynamicRecordMap(*record), map),
-        &BaseDevice::getTrendLightModelInfo, &BaseDevice::updateTrendLightModeInfo,
+        listedIn(&BaseDevice::getTrendLightModelInfo, id), &BaseDevice::updateTrendLightModeInfo,
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
         [this, id](const QVariantMap& written) {
             storeContext(QStringLiteral("trendLightModelInfo"), written);
@@ -258,7 +269,7 @@ bool KBLightingManager::saveCustomMode()
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
         CustomRecord + mode.id, ProfilePart::CustomLight, shownRecord(fixedRecordMap(*record), map),
-        &BaseDevice::getCustomLightModelInfo, &BaseDevice::updateCustomLightModeInfo,
+        listedIn(&BaseDevice::getCustomLightModelInfo, mode.id), &BaseDevice::updateCustomLightModeInfo,
         QT_TR_NOOP("Failed to update static lighting effect"),
         [this, id = mode.id](const QVariantMap& written) {
             storeContext(CustomLight, written);

@@ -359,12 +359,16 @@ private:
     void writeRecord(int key, const QString& part, LatestWrite::Write write, const char* failure,
                      std::function<void()> written, std::function<void()> restore);
     // The same for a record built from what the page shows (record.shown),
-    // into the configuration the keyboard is in; list reads the records of
-    // the kind, of which the one edited is completed. written takes what
+    // into the configuration the keyboard is in; read gives the record as
+    // the keyboard holds it, which the edit completes. written takes what
     // the keyboard then holds.
-    void writeShownRecord(int key, const QString& part, const ShownRecord& record, QVariantMap (BaseDevice::*list)(),
+    void writeShownRecord(int key, const QString& part, const ShownRecord& record, ShownRecord::Read read,
                           bool (BaseDevice::*update)(QVariantMap), const char* failure,
                           std::function<void(const QVariantMap& written)> written, std::function<void()> restore);
+    // The reads of a held record: the one of id in a list of its kind, or
+    // the one record a read answers.
+    static ShownRecord::Read listedIn(QVariantMap (BaseDevice::*list)(), int id);
+    static ShownRecord::Read answeredBy(QVariantMap (BaseDevice::*read)());
     // A record edited on the fields, measured from what they were set from
     // when that is this mode's record, else from the list's record.
     ShownRecord shownRecord(const QVariantMap& listed, const QVariantMap& edited) const;
@@ -444,6 +448,10 @@ private:
     PaletteColour m_keyPalette;
     // Counts the reads of a tab's values: only the last one's answer shows.
     quint64 m_tabReads = 0;
+    // The indicator light's record as its tab shows it (read, or saved), and
+    // the configuration it was read in.
+    ReadConfiguration m_indicatorReadIn;
+    ShownFields m_indicatorShown;
 
     int m_type = Dynamic;
     QStringList m_submoduleNameList;

@@ -171,8 +171,9 @@ bool KBLightingManager::saveSideLightMode()
     const int id = m_id;
     writeShownRecord(
         SideRecord + id, ProfilePart::SideLightModel,
-        shownRecord(dynamicRecordMap(m_dynamicLightModes.at(m_index)), map), &BaseDevice::getSideLightModelInfo,
-        &BaseDevice::updateSideeLightModeInfo, QT_TR_NOOP("Failed to update Sidelighting effect"),
+        shownRecord(dynamicRecordMap(m_dynamicLightModes.at(m_index)), map),
+        listedIn(&BaseDevice::getSideLightModelInfo, id), &BaseDevice::updateSideeLightModeInfo,
+        QT_TR_NOOP("Failed to update Sidelighting effect"),
         [this, id](const QVariantMap& written) { takeRecord(id, written); },
         [this, id] {
             if (m_id == id && m_moduleName == QLatin1String("SideLights"))
@@ -190,6 +191,7 @@ void KBLightingManager::initIndicatorLight(const IndicatorLight& light)
         return;
     }
     const quint64 read = ++m_tabReads;
+    m_indicatorReadIn.asked(m_device);
     m_device->askRequest(
         this, [read_ = light.read](BaseDevice& device) { return (device.*read_)(); },
         [this, read, &light](const QVariantMap& retMap) {
@@ -204,6 +206,8 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
     if (!succeeded(retMap, light.readFailure, "Error"))
         return;
     const QVariantMap data = dataMapOf(retMap);
+    m_indicatorReadIn.answered();
+    m_indicatorShown = {m_indicatorReadIn.configuration(), data};
     setType(Indicator);
     setHasSpeed(light.hasSpeed);
     setHasBrightness(true);
@@ -221,10 +225,12 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
 // shows the light as the keyboard holds it.
 bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
 {
-    writeRecord(
-        IndicatorRecord, light.part,
-        [map = dynamicModeMap(), update = light.update](BaseDevice& device) { return (device.*update)(map); },
-        light.saveFailure, [] {}, [this, &light] { initIndicatorLight(light); });
+    const QVariantMap map = dynamicModeMap();
+    writeShownRecord(
+        IndicatorRecord, light.part, ShownRecord(m_indicatorShown.configuration, m_indicatorShown.record, map),
+        answeredBy(light.read), light.update, light.saveFailure,
+        [this](const QVariantMap& written) { m_indicatorShown.record = written; },
+        [this, &light] { initIndicatorLight(light); });
     return true;
 }
 

@@ -8,13 +8,13 @@
 #include "shell/Engine.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
-#include "writes/ShownRecord.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -54,6 +54,33 @@ bool unset(const QVector<DpiModel::DpiInfo>& rows)
 {
     return std::any_of(rows.cbegin() + 1, rows.cend(),
                        [](const DpiModel::DpiInfo& level) { return level.DpiX <= 0 || level.DpiY <= 0; });
+}
+
+// The levels of a level map, numbered from 1; none when it holds fewer
+// values than its size.
+std::optional<QVector<DpiModel::DpiInfo>> levelRows(const QVariantMap& levels)
+{
+    const QVariantList x = levels.value(QStringLiteral("DPIListX")).toList();
+    const QVariantList y = levels.value(QStringLiteral("DPIListY")).toList();
+    const int size = levels.value(QStringLiteral("Size")).toInt();
+    if (size < 0 || size > x.size() || size > y.size())
+        return std::nullopt;
+    QVector<DpiModel::DpiInfo> rows;
+    for (int i = 0; i < size; ++i)
+        rows.append({i + 1, x.at(i).toInt(), y.at(i).toInt(), x.at(i).toInt() != y.at(i).toInt()});
+    return rows;
+}
+
+int currentLevel(const QVariantMap& levels)
+{
+    return levels.value(QStringLiteral("CurDpiGear")).toInt();
+}
+
+// The current level once level index is deleted: the one below a deleted
+// current level, the first staying first.
+int currentAfterDeleting(int current, int index)
+{
+    return current >= index && current > 1 ? current - 1 : current;
 }
 
 // The map the mouse and the stored configuration take: every level, the add
@@ -189,6 +216,7 @@ void MSDpiManager::loadInfo()
             },
             RequestEffect::read());
     }
+    m_levelsReadIn.asked(m_device);
     emit sigGetDPIInfoChanged();
 }
 
@@ -212,6 +240,7 @@ void MSDpiManager::slot_curDPIInfoListChanged(const QVariantMap& map)
 {
     if (applyLevelList(map) == LevelsAnswer::Ignored)
         return;
+    m_levelsReadIn.answered();
     if (!m_levelsRead)
         toast(ErrorToast, QT_TR_NOOP("Failed to get DPI information"));
     getKeyInfoList();
@@ -219,10 +248,16 @@ void MSDpiManager::slot_curDPIInfoListChanged(const QVariantMap& map)
 
 void MSDpiManager::getDpiInfoList()
 {
-    if (m_device)
-        m_device->askRequest(
-            this, [](BaseDevice& device) { return device.getDPIListInfo(); },
-            [this](const QVariantMap& levels) { applyLevelList(levels); }, RequestEffect::read());
+    if (!m_device)
+        return;
+    m_levelsReadIn.asked(m_device);
+    m_device->askRequest(
+        this, [](BaseDevice& device) { return device.getDPIListInfo(); },
+        [this](const QVariantMap& levels) {
+            if (applyLevelList(levels) != LevelsAnswer::Ignored)
+                m_levelsReadIn.answered();
+        },
+        RequestEffect::read());
 }
 
 MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& result)
@@ -232,14 +267,11 @@ MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& resul
     const bool read = succeeded(result);
     if (read) {
         const QVariantMap levels = dataMap(result);
-        const QVariantList x = levels.value(QStringLiteral("DPIListX")).toList();
-        const QVariantList y = levels.value(QStringLiteral("DPIListY")).toList();
-        const int size = levels.value(QStringLiteral("Size")).toInt();
-        if (size < 0 || size > x.size() || size > y.size())
+        const std::optional<Levels> held = levelRows(levels);
+        if (!held)
             return LevelsAnswer::Ignored;
-        for (int i = 0; i < size; ++i)
-            rows.append({i + 1, x.at(i).toInt(), y.at(i).toInt(), x.at(i).toInt() != y.at(i).toInt()});
-        current = levels.value(QStringLiteral("CurDpiGear")).toInt();
+        rows += *held;
+        current = currentLevel(levels);
         // A configuration never written holds no levels: its zero record is
         // shown as no level rather than as a level of 0 DPI.
         if (unset(rows)) {
@@ -346,17 +378,12 @@ bool MSDpiManager::write(std::function<bool(BaseDevice&)> request, const char* f
     return true;
 }
 
-bool MSDpiManager::writeLevels(const QVariantMap& map, const char* failureText, std::function<void()> applied)
-{
-    return write([map](BaseDevice& device) { return device.setDPIListInfo(map); }, failureText, std::move(applied));
-}
-
-// A level's value edited on what the page shows: the mouse keeps the other
-// levels of the configuration it is in.
+// Levels edited on what the page shows: the mouse keeps the other levels of
+// the configuration it is in, or has the edit made again on them (redo).
 bool MSDpiManager::writeShownLevels(const QVariantMap& shown, const QVariantMap& map, const char* failureText,
-                                    std::function<void(const QVariantMap& written)> applied)
+                                    std::function<void(const QVariantMap& written)> applied, ShownRecord::Redo redo)
 {
-    const ShownRecord record(m_device, shown, map);
+    const ShownRecord record(m_levelsReadIn.configuration(), shown, map, std::move(redo));
     return write(
         [record](BaseDevice& device) {
             return record.write(
@@ -370,6 +397,16 @@ bool MSDpiManager::writeShownLevels(const QVariantMap& shown, const QVariantMap&
                 [](BaseDevice& held, const QVariantMap& levels) { return held.setDPIListInfo(levels); });
         },
         failureText, [record, applied = std::move(applied)] { applied(record.written()); });
+}
+
+// Taken as the page built it, an edit shows as built (show); taken in
+// another configuration, the levels the mouse holds there show.
+void MSDpiManager::showWritten(const QVariantMap& built, const QVariantMap& written, const std::function<void()>& show)
+{
+    if (written == built)
+        show();
+    else
+        applyLevelList({{QStringLiteral("code"), 1}, {QStringLiteral("DataMap"), written}});
 }
 
 bool MSDpiManager::setCurrentDpiLevel(int index)
@@ -411,14 +448,26 @@ bool MSDpiManager::writeAddedLevel()
     }
     if (!levelsWritable())
         return false;
-    Levels changed = levels();
-    changed.append({m_dpiModel->rowCount(), NewLevelDpi, NewLevelDpi, false});
-    const QVariantMap map = levelMap(changed, m_gridViewIndex);
-    return writeLevels(map, failed, [this, map] {
-        m_dpiModel->append(NewLevelDpi, NewLevelDpi, false);
-        store(QStringLiteral("dpi"), map);
-        emit dpiLevelAdded(m_dpiModel->rowCount() - 1);
-    });
+    const int maximum = m_maximumNum;
+    const auto added = [maximum](Levels rows, int current) -> QVariantMap {
+        if (rows.size() >= maximum)
+            return {};
+        rows.append({rows.size() + 1, NewLevelDpi, NewLevelDpi, false});
+        return levelMap(rows, current);
+    };
+    const QVariantMap map = added(levels(), m_gridViewIndex);
+    const ShownRecord::Redo redo = [added](const QVariantMap& held) {
+        const std::optional<Levels> rows = levelRows(held);
+        return rows ? added(*rows, currentLevel(held)) : QVariantMap();
+    };
+    return writeShownLevels(
+        levelMap(levels(), m_gridViewIndex), map, failed,
+        [this, map](const QVariantMap& written) {
+            showWritten(map, written, [this] { m_dpiModel->append(NewLevelDpi, NewLevelDpi, false); });
+            store(QStringLiteral("dpi"), written);
+            emit dpiLevelAdded(m_dpiModel->rowCount() - 1);
+        },
+        redo);
 }
 
 bool MSDpiManager::deleteDpiInfo(int index)
@@ -439,16 +488,28 @@ bool MSDpiManager::writeDeletedLevel(int index)
     }
     if (!levelsWritable())
         return false;
-    Levels changed = levels();
-    changed.remove(index - 1);
-    const int cur = m_gridViewIndex;
-    const int newCurrent = cur >= index && cur > 1 ? cur - 1 : cur;
-    const QVariantMap map = levelMap(changed, newCurrent);
-    return writeLevels(map, failed, [this, map, index, newCurrent] {
-        m_dpiModel->deleteAtIndex(index);
-        setGridViewIndex(newCurrent);
-        store(QStringLiteral("dpi"), map);
-    });
+    const auto deleted = [index](Levels rows, int current) -> QVariantMap {
+        if (rows.size() <= 1 || index > rows.size())
+            return {};
+        rows.remove(index - 1);
+        return levelMap(rows, currentAfterDeleting(current, index));
+    };
+    const QVariantMap map = deleted(levels(), m_gridViewIndex);
+    const ShownRecord::Redo redo = [deleted](const QVariantMap& held) {
+        const std::optional<Levels> rows = levelRows(held);
+        return rows ? deleted(*rows, currentLevel(held)) : QVariantMap();
+    };
+    const int newCurrent = currentAfterDeleting(m_gridViewIndex, index);
+    return writeShownLevels(
+        levelMap(levels(), m_gridViewIndex), map, failed,
+        [this, map, index, newCurrent](const QVariantMap& written) {
+            showWritten(map, written, [this, index, newCurrent] {
+                m_dpiModel->deleteAtIndex(index);
+                setGridViewIndex(newCurrent);
+            });
+            store(QStringLiteral("dpi"), written);
+        },
+        redo);
 }
 
 bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
@@ -467,9 +528,11 @@ bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
     rows[level].DpiY = y;
     QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
     map.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
-    return writeShownLevels(shown, map, failed, [this, rows](const QVariantMap& written) {
-        m_dpiModel->setDpiInfoList(rows);
-        updatCurLevelValue(m_gridViewIndex);
+    return writeShownLevels(shown, map, failed, [this, rows, map](const QVariantMap& written) {
+        showWritten(map, written, [this, rows] {
+            m_dpiModel->setDpiInfoList(rows);
+            updatCurLevelValue(m_gridViewIndex);
+        });
         store(QStringLiteral("dpi"), written);
     });
 }
@@ -570,9 +633,9 @@ bool MSDpiManager::writeXYOpen(int index)
     row.DpiY = row.DpiX;
     row.OpenXY = false;
     const QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
-    return writeShownLevels(shown, map, failed, [this, show, rows](const QVariantMap& written) {
+    return writeShownLevels(shown, map, failed, [this, show, rows, map](const QVariantMap& written) {
         store(QStringLiteral("dpi"), written);
-        show(rows);
+        showWritten(map, written, [show, rows] { show(rows); });
     });
 }
 

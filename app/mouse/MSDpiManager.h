@@ -4,6 +4,8 @@
 #include "shell/AssignIfChanged.h"
 #include "shell/models/DpiModel.h"
 #include "shell/models/KeyModel.h"
+#include "writes/ReadConfiguration.h"
+#include "writes/ShownRecord.h"
 
 #include <QObject>
 #include <QPointer>
@@ -179,9 +181,9 @@ private:
     // Sends request to where the device's requests run; applied runs once
     // it answers true, a false answer toasts failureText.
     bool write(std::function<bool(BaseDevice&)> request, const char* failureText, std::function<void()> applied);
-    bool writeLevels(const QVariantMap& map, const char* failureText, std::function<void()> applied);
     bool writeShownLevels(const QVariantMap& shown, const QVariantMap& map, const char* failureText,
-                          std::function<void(const QVariantMap& written)> applied);
+                          std::function<void(const QVariantMap& written)> applied, ShownRecord::Redo redo = {});
+    void showWritten(const QVariantMap& built, const QVariantMap& written, const std::function<void()>& show);
     bool writeCurrentLevel(int index);
     bool writeAddedLevel();
     bool writeDeletedLevel(int index);
@@ -215,6 +217,8 @@ private:
     // The levels shown came from the mouse (not the stand-in list of a failed
     // read), so edits of them may be written.
     bool m_levelsRead = false;
+    // The configuration the levels shown were read in.
+    ReadConfiguration m_levelsReadIn;
     QQueue<Edit> m_edits;
     bool m_writing = false;
 };

@@ -15,7 +15,6 @@
 #include "shell/models/CloudProfileModel.h"
 #include "shell/models/ConfigureModel.h"
 #include "shell/models/SubConfigModel.h"
-#include "writes/ShownRecord.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -122,10 +121,6 @@ ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandle
     if (m_view)
         m_view->rootContext()->setContextProperty(QStringLiteral("deviceConfigModel"), nullptr);
     connectEngine();
-    // After the pages' own handlers, which ask their reads.
-    connect(this, &ConfigureManager::currentConfigurationChanged, this, [this] { markPagesRead(); },
-            Qt::QueuedConnection);
-    connect(this, &ConfigureManager::changeConfigureTip, this, [this] { markPagesRead(); }, Qt::QueuedConnection);
     if (m_deviceHandler)
         connect(m_deviceHandler, &DeviceHandler::emitDeviceListChanged, this, &ConfigureManager::followDeviceList);
     m_follow.setSingleShot(true);
@@ -816,30 +811,6 @@ void ConfigureManager::toast(const QString& kind, const char* text)
 {
     if (m_promptManager)
         m_promptManager->showPromptPopup(kind, QCoreApplication::translate("ConfigureManager", text), ToastMs);
-}
-
-// Behind the pages' reads on the device's worker: when its turn comes and
-// nothing else waits, the pages have read the configuration it finds, unless
-// the device moved since they asked (a later follow marks again). A read a
-// page asks once an answer came waits behind it: a few rounds let them end.
-void ConfigureManager::markPagesRead(int round)
-{
-    constexpr int Rounds = 8;
-    if (!m_currentDevice || !m_readDataHandler)
-        return;
-    const QPointer<BaseDevice> device = m_currentDevice;
-    const int asked = device->getCurConfigRecord();
-    device->askRequest(
-        this, [](BaseDevice& served) { return served.getCurConfigRecord(); },
-        [this, device, asked, round](int found) {
-            if (!device || found != asked || device->getCurConfigRecord() != asked)
-                return;
-            if (!m_readDataHandler->queuedTaskTypes().isEmpty() && round + 1 < Rounds)
-                markPagesRead(round + 1);
-            else
-                ShownRecord::markShown(device, found);
-        },
-        RequestEffect::read());
 }
 
 // --- Application bindings --------------------------------------------------

@@ -268,9 +268,6 @@ signals:
 
 private:
     void connectEngine();
-    // Once the device pages' reads of the configuration shown are answered,
-    // marks on the device the entry they show (BaseDevice::shownEntry).
-    void markPagesRead(int round = 0);
     // Binds the listed record of path's device; null when none is listed.
     DeviceInfo* bindRecord(const QString& path);
     // What a bind reads from the device, once it is open.

@@ -2,31 +2,13 @@
 
 #include "core/BaseDevice.h"
 
-#include <QHash>
-
 #include <utility>
 
-namespace {
-
-constexpr int Unmarked = -2;
-
-QHash<const BaseDevice*, int>& marks()
-{
-    static QHash<const BaseDevice*, int> shown;
-    return shown;
-}
-
-} // namespace
-
-ShownRecord::ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited)
-    : ShownRecord(shownConfiguration(device), std::move(shown), std::move(edited))
-{
-}
-
-ShownRecord::ShownRecord(int builtOn, QVariantMap shown, QVariantMap edited)
+ShownRecord::ShownRecord(int builtOn, QVariantMap shown, QVariantMap edited, Redo redo)
     : m_builtOn(builtOn)
     , m_shown(std::move(shown))
     , m_edited(std::move(edited))
+    , m_redo(std::move(redo))
     , m_written(std::make_shared<Written>(Written {m_edited}))
 {
 }
@@ -40,7 +22,9 @@ bool ShownRecord::write(BaseDevice& device, const Read& read, const Write& write
         const QVariantMap fresh = read(device);
         if (fresh.isEmpty())
             return false;
-        taken = {completed(fresh, m_shown, m_edited).toMap(), true};
+        taken = {m_redo ? m_redo(fresh) : completed(fresh, m_shown, m_edited).toMap(), true};
+        if (taken.record.isEmpty())
+            return false;
     }
     *m_written = taken;
     return write(device, taken.record);
@@ -65,21 +49,4 @@ QVariant ShownRecord::completed(const QVariant& fresh, const QVariant& shown, co
         return list;
     }
     return edited == shown && fresh.isValid() ? fresh : edited;
-}
-
-void ShownRecord::markShown(BaseDevice* device, int configuration)
-{
-    if (!device)
-        return;
-    if (!marks().contains(device))
-        QObject::connect(device, &QObject::destroyed, [device] { marks().remove(device); });
-    marks().insert(device, configuration);
-}
-
-int ShownRecord::shownConfiguration(BaseDevice* device)
-{
-    if (!device)
-        return Unmarked;
-    const int marked = marks().value(device, Unmarked);
-    return marked != Unmarked ? marked : device->getCurConfigRecord();
 }

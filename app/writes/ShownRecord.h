@@ -8,10 +8,10 @@
 class BaseDevice;
 
 // Write policy: a record built from what a page shows is written as built
-// while the device is in the configuration the page shows; once the device
-// is in another (its own switch, heard before the page read that one again),
-// only the fields the user changed are laid over the record as the device
-// holds it there, read where the write runs.
+// while the device is in the configuration the page's values were read in;
+// once the device is in another (its own switch, heard before the page read
+// that one again), only the fields the user changed are laid over the record
+// as the device holds it there, read where the write runs.
 //
 // Made on the GUI thread as the change is asked, from the record as the page
 // showed it and as the user's edit made it; write() runs on the device's
@@ -22,14 +22,18 @@ public:
     // The record as the device holds it now; empty when it did not answer.
     using Read = std::function<QVariantMap(BaseDevice& device)>;
     using Write = std::function<bool(BaseDevice& device, const QVariantMap& record)>;
+    // An edit that is no field's new value (an entry added to a list or
+    // taken from it), made again on the record as the device holds it;
+    // empty when that record cannot take it.
+    using Redo = std::function<QVariantMap(const QVariantMap& held)>;
 
-    ShownRecord(BaseDevice* device, QVariantMap shown, QVariantMap edited);
     // shown was read in configuration builtOn (ReadConfiguration::Unknown:
-    // never read, always completed).
-    ShownRecord(int builtOn, QVariantMap shown, QVariantMap edited);
+    // never read, always completed). Without redo, the fields the user
+    // changed are laid over the record the device holds.
+    ShownRecord(int builtOn, QVariantMap shown, QVariantMap edited, Redo redo = {});
 
     // Writes the record; false, with nothing written, when the record it is
-    // to complete could not be read.
+    // to complete could not be read or could not take the edit.
     bool write(BaseDevice& device, const Read& read, const Write& write) const;
     const QVariantMap& edited() const { return m_edited; }
     // What the last write() wrote: what the device holds once it was taken.
@@ -42,17 +46,11 @@ public:
     // edited; lists of one length and maps field by field.
     static QVariant completed(const QVariant& fresh, const QVariant& shown, const QVariant& edited);
 
-    // The configuration whose values the device's pages show, marked once
-    // their reads of it are answered; GUI thread. Until a device is marked
-    // its pages are taken to follow it: a record is built on the
-    // configuration the device object is in as it is asked.
-    static void markShown(BaseDevice* device, int configuration);
-    static int shownConfiguration(BaseDevice* device);
-
 private:
     int m_builtOn;
     QVariantMap m_shown;
     QVariantMap m_edited;
+    Redo m_redo;
     // Read on the GUI thread once the write is answered.
     struct Written
     {

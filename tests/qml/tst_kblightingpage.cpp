@@ -705,6 +705,54 @@ private slots:
         noQmlWarnings(log);
     }
 
+    // The indicator light's decorative effect, its red typed while the page
+    // still shows the profile the keyboard left: written into the profile
+    // switched to, with that profile's brightness, speed and other colours.
+    void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        for (int ms : {0, 100, 300})
+            QTest::addRow("%d ms after the switch", ms) << ms;
+    }
+
+    void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo()
+    {
+        QFETCH(int, afterMs);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid, QStringLiteral("K680diy 75"));
+        const quint32 first = SimFirmware::keyboardProfilePage(0) + Lighting::AtmosphereLight;
+        const quint32 second = SimFirmware::keyboardProfilePage(1) + Lighting::AtmosphereLight;
+        keyboard.firmware.writeMemory(first, QByteArray::fromHex("3c460100 0a80ff00"));
+        keyboard.firmware.writeMemory(second, QByteArray::fromHex("504b0100 ffffff00"));
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        QTRY_VERIFY(shown(QStringLiteral("lightingTabs")));
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        click(shown(QStringLiteral("lightingTab2")));
+        QTRY_VERIFY(shown(QStringLiteral("indicatorLightPanel")));
+        QTRY_COMPARE(opened.manager->moduleName(), QStringLiteral("RgbIndicator"));
+        QTRY_COMPARE(opened.manager->latestColor(), BreathingColour.name().toUpper());
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        const QPointer<BaseDevice> device = opened.page->currentDevice();
+        QVERIFY(device && requestsAnswered(*device));
+
+        keyboard.pressProfileButton(1);
+        QTRY_COMPARE(device->getCurConfigRecord(), 1);
+        QTest::qWait(afterMs);
+        typeRed(view, '5');
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(second, 8).toHex(' '),
+                                  QByteArray::fromHex("504b0100 05ffff00").toHex(' '), ScanTimeoutMs);
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(keyboard.firmware.memory(second, 8).toHex(' '), QByteArray::fromHex("504b0100 05ffff00").toHex(' '));
+        QCOMPARE(keyboard.firmware.memory(first, 8).toHex(' '), QByteArray::fromHex("3c460100 0a80ff00").toHex(' '));
+        noQmlWarnings(log);
+    }
+
     // A colour picked on the key-lighting tab stays its palette's colour
     // over a visit to the side-light tab, which shares the palette.
     void keyPaletteKeepsThePickedColourOverTheSideTab()

@@ -1,11 +1,15 @@
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "RequestsAnswered.h"
 #include "SimHidBackend.h"
+#include "SimMouse.h"
 #include "SimNordic54Mouse.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
 
+#include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
@@ -23,11 +27,30 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScopeGuard>
+
+#include <functional>
+#include <map>
 
 namespace {
 
 constexpr int ScanTimeoutMs = 5000;
 constexpr quint32 CurrentLevelByte = SimNordic54Mouse::FirstArea + SimNordic54Mouse::DpiLevel;
+const QString Model = QStringLiteral("Oskel X1");
+// Where a level record keeps its count of levels − 1.
+constexpr int LevelCountByte = 14;
+
+// The values of a level record's levels, as hex, and their count.
+QByteArray levelsIn(const QByteArray& record)
+{
+    const int count = quint8(record.at(LevelCountByte)) + 1;
+    return record.left(2 * count).toHex(' ') + " (" + QByteArray::number(count) + " levels)";
+}
+
+QByteArray levelsAt(const SimFirmware& firmware, quint32 address)
+{
+    return levelsIn(firmware.memory(address, LevelCountByte + 1));
+}
 
 } // namespace
 
@@ -67,6 +90,66 @@ private:
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
 
+    ViewHandler* startWindow()
+    {
+        ViewHandler* view = harness.start();
+        if (!view || !harness.loadFrame())
+            return nullptr;
+        view->deviceListManager()->deviceManager()->firmwareVersionCheck()->setFirmwareServer(server.baseUrl());
+        view->setScale(1.0f);
+        view->show();
+        return QTest::qWaitForWindowExposed(view) ? view : nullptr;
+    }
+
+    // Opens the device page of the one mouse plugged in, as a user does;
+    // opened is left null when it failed.
+    void openDpiPage(ViewHandler* view, MSDpiManager** opened)
+    {
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        QTRY_VERIFY(harness.item(QStringLiteral("enterDevice"))
+                    && harness.item(QStringLiteral("enterDevice"))->isVisible());
+        click(harness.item(QStringLiteral("enterDevice")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(page() && page()->isVisible(), ScanTimeoutMs);
+        *opened = qobject_cast<MSDpiManager*>(view->rootContext()->contextProperty("ms_dpi_manager").value<QObject*>());
+    }
+
+    QStringList levelsShown() const
+    {
+        QStringList shown;
+        for (int row = 1; cell(row); ++row)
+            shown << cellText(row);
+        return shown;
+    }
+
+    // Deletes the level of row with its cell's delete button.
+    void deleteLevel(ViewHandler* view, int row)
+    {
+        QTest::mouseMove(view,
+                         cell(row)->mapToScene(QPointF(cell(row)->width() / 2, cell(row)->height() / 2)).toPoint());
+        QQuickItem* remove = MainViewHarness::visualChild(cell(row), QStringLiteral("deleteLevel"));
+        QTRY_VERIFY(remove->isVisible());
+        click(remove);
+    }
+
+    // The resolution of the level chosen typed in its field, as a user types
+    // it.
+    void typeValue(ViewHandler* view, const QString& value)
+    {
+        QQuickItem* input = MainViewHarness::visualChild(
+            MainViewHarness::visualChild(page(), QStringLiteral("dpiValueBoth")), QStringLiteral("dpiInput"));
+        QVERIFY(input && input->isVisible());
+        click(input);
+        QTRY_VERIFY(input->hasActiveFocus());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar digit : value)
+            QTest::keyClick(view, digit.toLatin1());
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+
     void screenshot(const QString& suffix)
     {
         QString path = qEnvironmentVariable("TAVIX_DPI_SCREENSHOT");
@@ -86,25 +169,13 @@ private slots:
     void levelsReadShowAndAChoiceIsWritten()
     {
         LogCapture log;
-        ViewHandler* view = harness.start();
-        QVERIFY(harness.loadFrame());
-        view->deviceListManager()->deviceManager()->firmwareVersionCheck()->setFirmwareServer(server.baseUrl());
-        view->setScale(1.0f);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
-
-        SimNordic54Mouse mouse(hid, QStringLiteral("Oskel X1"), QStringLiteral("wired"));
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"));
+        const auto unplug = qScopeGuard([&mouse] { mouse.device->unplug(); });
         DeviceListManager* list = view->deviceListManager();
-        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
-        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
-        QTRY_VERIFY(harness.item(QStringLiteral("enterDevice"))
-                    && harness.item(QStringLiteral("enterDevice"))->isVisible());
-        click(harness.item(QStringLiteral("enterDevice")));
-
-        QTRY_VERIFY_WITH_TIMEOUT(page() && page()->isVisible(), ScanTimeoutMs);
-        auto* dpi =
-            qobject_cast<MSDpiManager*>(view->rootContext()->contextProperty("ms_dpi_manager").value<QObject*>());
+        MSDpiManager* dpi = nullptr;
+        openDpiPage(view, &dpi);
         QVERIFY(dpi);
         QTRY_COMPARE_WITH_TIMEOUT(dpi->dpiModel()->rowCount(), 6, ScanTimeoutMs);
         QTRY_COMPARE(cellText(5), QStringLiteral("6400"));
@@ -132,10 +203,7 @@ private slots:
         QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 5));
         QCOMPARE(dpi->dpiModel()->rowCount(), 7);
         QCOMPARE(cellText(6), QStringLiteral("800"));
-        QTest::mouseMove(view, cell(6)->mapToScene(QPointF(cell(6)->width() / 2, cell(6)->height() / 2)).toPoint());
-        QQuickItem* remove = MainViewHarness::visualChild(cell(6), QStringLiteral("deleteLevel"));
-        QTRY_VERIFY(remove->isVisible());
-        click(remove);
+        deleteLevel(view, 6);
         QTRY_COMPARE(dpi->dpiModel()->rowCount(), 6);
         QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 0));
         QCOMPARE(dpi->gridViewIndex(), 1);
@@ -163,6 +231,82 @@ private slots:
         harness.reset();
         QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 3));
         QCOMPARE(storedGear, 4);
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // The mouse's own button moves it to its second configuration, and a
+    // level list edited while the page still shows the first is written into
+    // the second: the edit is made on the second's levels, the others keep
+    // its values, and the page ends on them.
+    void levelsEditedBeforeThePageReadsTheConfigurationSwitchedTo_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<QVector<quint16>>("written");
+        for (int ms : {0, 100, 300, 600})
+            QTest::addRow("resolution typed %d ms after the switch", ms)
+                << "typed" << ms << QVector<quint16> {500, 1200, 2000, 4000, 5000};
+        for (int ms : {0, 300}) {
+            QTest::addRow("level added %d ms after the switch", ms)
+                << "added" << ms << QVector<quint16> {500, 1000, 2000, 4000, 5000, 800};
+            QTest::addRow("last level deleted %d ms after the switch", ms)
+                << "deleted" << ms << QVector<quint16> {500, 1000, 2000, 4000};
+        }
+    }
+
+    void levelsEditedBeforeThePageReadsTheConfigurationSwitchedTo()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, afterMs);
+        QFETCH(QVector<quint16>, written);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
+                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
+        const quint32 first = mouse.area(0);
+        const quint32 second = mouse.area(1);
+        const QByteArray secondLevels = SimMouse::dpiRecord({500, 1000, 2000, 4000, 5000}, 1);
+        mouse.firmware.writeMemory(second + SimNordic54Mouse::DpiRecord, secondLevels);
+        mouse.firmware.writeMemory(second + SimNordic54Mouse::YDpiRecord, secondLevels.left(16));
+        mouse.plugIn();
+        const auto unplug = qScopeGuard([&mouse] { mouse.device->unplug(); });
+        MSDpiManager* dpi = nullptr;
+        openDpiPage(view, &dpi);
+        QVERIFY(dpi);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"400", "800", "1600", "3200", "6400"}), ScanTimeoutMs);
+        QCOMPARE(dpi->gridViewIndex(), 2);
+        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
+        QTRY_VERIFY(!engine->busy());
+        const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
+        QVERIFY(device && requestsAnswered(*device));
+        const std::map<QString, std::function<void()>> edits {
+            {"typed", [&] { typeValue(view, QStringLiteral("1200")); }},
+            {"added", [&] { click(cell(0)); }},
+            {"deleted", [&] { deleteLevel(view, 5); }},
+        };
+
+        mouse.pressConfigurationButton(1);
+        QTRY_COMPARE(device->getCurConfigRecord(), 1);
+        QTest::qWait(afterMs);
+        edits.at(edit)();
+        const QByteArray expected = levelsIn(SimMouse::dpiRecord(written, 1));
+        QStringList expectedShown;
+        for (quint16 level : written)
+            expectedShown << QString::number(level);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsAt(mouse.firmware, second + SimNordic54Mouse::DpiRecord), expected,
+                                  ScanTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), expectedShown, ScanTimeoutMs);
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(levelsShown(), expectedShown);
+        QCOMPARE(levelsAt(mouse.firmware, second + SimNordic54Mouse::DpiRecord), expected);
+        // The Y record's values only: it keeps no count.
+        QCOMPARE(mouse.firmware.memory(second + SimNordic54Mouse::YDpiRecord, 2 * written.size()).toHex(' '),
+                 SimMouse::dpiRecord(written, 1).left(2 * written.size()).toHex(' '));
+        QCOMPARE(levelsAt(mouse.firmware, first + SimNordic54Mouse::DpiRecord), levelsIn(SimMouse::dpiRecord(1)));
+        harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }

@@ -27,10 +27,13 @@ struct KeyboardLightingMemory
     // Offsets in a profile's settings page: the current mode's byte, the
     // global brightness and speed after it; the trend modes' records of 8
     // bytes from id 100; the word of the side-light mode (byte 2) and its
-    // switch (byte 3), and the side-light records, on chip type 8 elsewhere.
+    // switch (byte 3), the indicator light's charge and atmosphere records,
+    // and the side-light records, on chip type 8 elsewhere.
     static constexpr quint32 CurrentMode = 0x08;
     static constexpr quint32 TrendModes = 0x34;
     static constexpr quint32 OtherLights = 0x84;
+    static constexpr quint32 ChargeLight = 0x88;
+    static constexpr quint32 AtmosphereLight = 0x90;
     static constexpr quint32 SideLights = 0x98;
     static constexpr quint32 ChipEightOtherLights = 0xB0;
     static constexpr quint32 ChipEightSideLights = 0xB4;

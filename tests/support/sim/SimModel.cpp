@@ -2,6 +2,7 @@
 
 #include "KeyboardFactoryImage.h"
 #include "core/BaseDevice.h"
+#include "core/ModelData.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@ SimModel::SimModel(SimHidBackend& backend, const QString& model, const QString& 
                                   : backend.hold(SimIdentity::forModel(model, connectType, path)))
     , firmware(device, SimFirmware::Config::forModel(model, connectType))
     , connectType(connectType)
+    , m_model(model)
 {
     if (KeyboardFactoryImage::isKeyboard(model))
         KeyboardFactoryImage::write(firmware, model, connectType);
@@ -27,10 +29,19 @@ void SimModel::useRealTimings()
     device->setExchangeMs(connectType == QLatin1String("wired") ? WiredExchangeMs : WirelessExchangeMs);
 }
 
+// The Telink keyboards report their profile in their status report, the
+// system-mode models in its high nibble; the others in a report of its own.
 void SimModel::pressProfileButton(int profile)
 {
     firmware.writeMemory(SimFirmware::KeyboardProfileSelection, SimDevice::report({0xA5, profile, profile, 7}, 4));
-    device->pushInputReport(SimDevice::report({0x07, 1, quint8(profile), 0, 0, 0, 0, 0, 50}));
+    const ModelData::CatalogueEntry* entry = ModelData::findModel(m_model);
+    const bool telink = entry && entry->deviceClass == QLatin1String("KBForTelink");
+    if (telink && ModelData::systemModeModels().contains(m_model))
+        device->pushInputReport(SimDevice::report({0xBD, 0x01, profile << 4, 0, 0, 0, 0, 0, 0, 50, 0, 0}));
+    else if (telink)
+        device->pushInputReport(SimDevice::report({0xBD, 0x01, profile, 0, 0, 0, 0, 0, 50, 0}));
+    else
+        device->pushInputReport(SimDevice::report({0x07, 1, quint8(profile), 0, 0, 0, 0, 0, 50}));
 }
 
 bool openAndWait(BaseDevice& device, const QString& path, int timeoutMs)

@@ -47,12 +47,15 @@ struct SimModel
     // through a receiver or over Bluetooth LE.
     void useRealTimings();
     // The user presses a keyboard's profile button: it selects profile
-    // (0-based) and reports it.
+    // (0-based) and reports it, in its family's status report.
     void pressProfileButton(int profile);
 
     std::shared_ptr<SimDevice> device;
     SimFirmware firmware;
     const QString connectType;
+
+private:
+    const QString m_model;
 };
 
 // Opens the device object by path and waits for the outcome: true when it

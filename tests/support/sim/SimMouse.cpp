@@ -20,11 +20,19 @@ quint16 SimMouse::productId(const QString& model, const QString& connectType)
 // Seven X values, the level count − 1, a zero and the current level.
 QByteArray SimMouse::dpiRecord(quint8 currentLevel)
 {
-    const quint16 levels[] = {400, 800, 1600, 3200, 6400, 800, 800};
+    return dpiRecord({400, 800, 1600, 3200, 6400}, currentLevel);
+}
+
+// The places past the levels hold 800, as the factory leaves them.
+QByteArray SimMouse::dpiRecord(const QVector<quint16>& levels, quint8 currentLevel)
+{
+    constexpr int Places = 7;
     QByteArray record;
-    for (quint16 level : levels)
+    for (int place = 0; place < Places; ++place) {
+        const quint16 level = place < levels.size() ? levels.at(place) : 800;
         record.append(char(level & 0xFF)).append(char(level >> 8));
-    return record + Bytes::of({4, 0, currentLevel, 0});
+    }
+    return record + Bytes::of({quint8(levels.size() - 1), 0, currentLevel, 0});
 }
 
 SimMouse::SimMouse(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path)

@@ -2,6 +2,8 @@
 
 #include "SimModel.h"
 
+#include <QVector>
+
 // A catalogue mouse plugged in, its parameter memory laid out as a mouse of
 // the mouse base's map leaves the factory: one configuration named "CFG1",
 // current and default, each button's own function, a 1000 Hz report rate on
@@ -43,6 +45,8 @@ struct SimMouse : SimModel
     // The X record of five DPI levels (400, 800, 1600, 3200, 6400) with this
     // one current (0-based); its first 16 bytes are the Y record.
     static QByteArray dpiRecord(quint8 currentLevel);
+    // The same of other levels (up to seven).
+    static QByteArray dpiRecord(const QVector<quint16>& levels, quint8 currentLevel);
     // The catalogue's product id of the model on this connection.
     static quint16 productId(const QString& model, const QString& connectType);
 };
