@@ -1,6 +1,7 @@
 #include "TaskInitializer.h"
 
 #include "DataEngineTiming.h"
+#include "ReadFailureText.h"
 
 #include <QDebug>
 #include <QThread>
@@ -199,7 +200,7 @@ std::optional<QVariantMap> TaskInitializer::readChecked(const ReadTask& task)
     const std::optional<QString> failure = readFailure(task.key, task.description, result);
     if (failure) {
         const QString why = stopped();
-        emit readTaskError(why.isEmpty() ? *failure : why);
+        emit readTaskError(why.isEmpty() ? ReadFailureText::shown(*failure, task.description) : why);
         return std::nullopt;
     }
     return result;
@@ -211,7 +212,7 @@ std::optional<QString> TaskInitializer::readFailure(const QString& key, const QS
     if (result.value(QStringLiteral("code")).toString() == QLatin1String("0"))
         return result.value(QStringLiteral("msg")).toString();
     if (result.isEmpty() && key != MacroKey)
-        return QStringLiteral("%1%2%3").arg(QStringLiteral("读取"), description, QStringLiteral("失败"));
+        return ReadFailureText::partWords(description);
     return std::nullopt;
 }
 

@@ -61,7 +61,8 @@ public:
 
     // What a run that read result for a part tells, none when the part was
     // read: the device's own "msg" of a failed read, or "读取<description>失败"
-    // for a part read empty (other than the macros, which may be none).
+    // for a part read empty (other than the macros, which may be none). The
+    // run tells it as ReadFailureText shows it.
     static std::optional<QString> readFailure(const QString& key, const QString& description,
                                               const QVariantMap& result);
 

@@ -3,6 +3,7 @@
 #include "core/CodeTable.h"
 #include "core/CopyableAtomic.h"
 #include "core/DeviceCatalogue.h"
+#include "core/DeviceMessages.h"
 #include "core/KeyboardMemoryMap.h"
 #include "core/RequestEffect.h"
 #include "core/TavixDeviceGlobal.h"
@@ -410,9 +411,15 @@ public:
     // side, charge and atmosphere lights.
     virtual QVariantMap getCurLightModel() { return failure("获取当前灯效模式信息失败！"); }
     virtual bool changeCurLightModel(int) { return unsupported("changeLightModel"); }
-    virtual QVariantMap getTrendLightModelInfo() { return failure("获取动态灯效模式信息失败！"); }
+    virtual QVariantMap getTrendLightModelInfo()
+    {
+        return failure(DeviceMessages::text(DeviceMessages::DynamicLightsFailed));
+    }
     virtual bool updateTrendLightModeInfo(QVariantMap) { return unsupported("updateTrendLightModeInfo"); }
-    virtual QVariantMap getCustomLightModelInfo() { return failure("获取自定义灯效模式信息失败！"); }
+    virtual QVariantMap getCustomLightModelInfo()
+    {
+        return failure(DeviceMessages::text(DeviceMessages::CustomLightsFailed));
+    }
     virtual bool addCustomLightModeInfo(QVariantMap) { return unsupported("addCustomLightModeInfo"); }
     virtual bool updateCustomLightModeInfo(QVariantMap) { return unsupported("updateCustomLightModeInfo"); }
     virtual bool updateCustomLightModeConfigInfo(QVariantMap)
@@ -459,7 +466,10 @@ public:
     // per-key travel settings take positions in the trigger list with their
     // values; their NoCache twins take per-key maps with "ID", as a stored
     // profile holds them.
-    virtual QVariantMap getGlobalRTConfigID() { return failure("获取全局RT配置ID失败！"); }
+    virtual QVariantMap getGlobalRTConfigID()
+    {
+        return failure(DeviceMessages::text(DeviceMessages::GlobalRtConfigFailed));
+    }
     virtual bool setGlobalRTConfigID(int) { return unsupportedLine("设置全局RT配置ID失败！"); }
     virtual QVariantMap getGlobalRTConfigInfo(int) { return failure("设置全局RT配置ID失败！"); }
     virtual bool setGlobalRTConfigInfo(QVariantMap) { return unsupportedLine("设置触发列表信息失败！"); }

@@ -4,6 +4,7 @@
 #include "BaseDevice.h"
 
 #include "DeviceLog.h"
+#include "DeviceMessages.h"
 #include "ModelData.h"
 #include "NameField.h"
 #include "QueryReply.h"
@@ -70,8 +71,12 @@ QVariantMap BaseDevice::readDeviceVersion(const std::function<QString(const unsi
     const DeviceLock lock(this);
     m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf) : 0;
-    const QueryTexts texts {"getFWVersion",     "获取版本信息失败！", "获版本信息超时！",
-                            "获版本信息成功！", "获版本信息失败！",   false};
+    const QueryTexts texts {"getFWVersion",
+                            DeviceMessages::text(DeviceMessages::VersionFailed),
+                            DeviceMessages::text(DeviceMessages::VersionTimedOut),
+                            "获版本信息成功！",
+                            DeviceMessages::text(DeviceMessages::VersionFailedShort),
+                            false};
     return judgeQuery(result, m_dataBuf.bytes(), texts, [this, &format] {
         return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf.bytes())}};
     });

@@ -4,6 +4,7 @@
 #include "BaseDevice.h"
 
 #include "DeviceLog.h"
+#include "DeviceMessages.h"
 #include "DeviceTiming.h"
 #include "QueryReply.h"
 
@@ -105,8 +106,9 @@ QVariantMap BaseDevice::readReceiverVersion(const std::function<QString(const un
     const DeviceLock lock(this);
     m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getDgFWVersion(m_dataBuf) : 0;
-    const QueryTexts texts {"getDgFWVersion", "获取dongle版本信息失败！", "获取dongle版本信息超时！",
-                            "获取dongle版本信息成功！", "获取dongle版本信息失败！"};
+    const QueryTexts texts {"getDgFWVersion", DeviceMessages::text(DeviceMessages::DongleVersionFailed),
+                            DeviceMessages::text(DeviceMessages::DongleVersionTimedOut), "获取dongle版本信息成功！",
+                            DeviceMessages::text(DeviceMessages::DongleVersionFailed)};
     return judgeQuery(result, m_dataBuf.bytes(), texts, [this, &format] {
         return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf.bytes())}};
     });

@@ -3,6 +3,7 @@
 #include "KeyboardTiming.h"
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/ModelData.h"
 #include "core/QueryReply.h"
 
@@ -115,8 +116,8 @@ void KeyBoard::loadDevice()
 
 QVariantMap KeyBoard::getFWVersion()
 {
-    return readWord("getFWVersion", FirmwareVersion, "获版本信息成功！", "获取版本信息失败！",
-                    [](const unsigned char* data) {
+    return readWord("getFWVersion", FirmwareVersion, "获版本信息成功！",
+                    DeviceMessages::text(DeviceMessages::VersionFailed), [](const unsigned char* data) {
                         return QVariantMap {{QStringLiteral("Version"), versionText(qFromLittleEndian<qint32>(data))}};
                     });
 }

@@ -7,6 +7,7 @@
 #include "KeyboardTiming.h"
 #include "TriggerRecord.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -45,7 +46,7 @@ constexpr unsigned char TravelFill = 0xFF;
 constexpr unsigned char ClearedFill = 0x00;
 
 const char* const TriggerListRead = "获取触发参数信息成功！";
-const char* const TriggerListFailed = "获取触发参数信息失败！";
+const char* const TriggerListFailed = DeviceMessages::text(DeviceMessages::TriggersFailed);
 const char* const CacheState = "state";
 const char* const CacheValid = "1";
 const char* const CacheList = "DataList";
@@ -355,7 +356,7 @@ QVariantMap KeyBoard::getGlobalRTConfigID()
     const DeviceLock lock(this);
     if (!reaches(GlobalRTBlock) || !readMemory(m_addresses.globalRTConfigID, BlockSize)) {
         qCDebug(lcDevice).noquote() << "[ERROR] KeyBoard::getGlobalRTConfigID()";
-        return failure("获取全局RT配置ID失败！");
+        return failure(DeviceMessages::text(DeviceMessages::GlobalRtConfigFailed));
     }
     const unsigned char* block = memoryData();
     QVariantList presets;

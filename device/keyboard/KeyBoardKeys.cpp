@@ -4,6 +4,7 @@
 #include "KeyBoard.h"
 
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 #include <iterator>
 
@@ -43,7 +44,7 @@ static_assert(RollerCount == std::tuple_size<decltype(KeyboardMemoryMap::rollerK
 
 const char* const KeyListRead = "获取矩阵键值信息成功！";
 const char* const KeyListCached = "获取矩阵键值信息成功!";
-const char* const KeyListFailed = "获取矩阵键值信息失败！";
+const char* const KeyListFailed = DeviceMessages::text(DeviceMessages::KeyListFailed);
 
 int valueOf(const QVariantMap& map, const char* key)
 {

@@ -6,6 +6,7 @@
 
 #include "MacroCodec.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/Utf8Record.h"
 
 #include <iterator>
@@ -94,7 +95,7 @@ constexpr int ReadKeys = 132;
 constexpr int ColourChunk = 6 * ColourEntrySize;
 const char* const ColourKeys[] = {"R", "G", "B"};
 
-const char* const KeyColoursFailed = "获取灯效模式详细信息失败！";
+const char* const KeyColoursFailed = DeviceMessages::text(DeviceMessages::LightDetailsFailed);
 
 int valueOf(const QVariantMap& map, const char* key)
 {
@@ -214,8 +215,8 @@ int keyNumber(const QVariant& value, int limit)
 
 QVariantMap KeyBoard::getCurLightModel()
 {
-    return readWord("getCurLightModel", CurLightModel, "获取当前灯效模式成功！", "获取当前灯效模式失败！",
-                    byteAt("ModelID", ModeByte));
+    return readWord("getCurLightModel", CurLightModel, "获取当前灯效模式成功！",
+                    DeviceMessages::text(DeviceMessages::CurrentLightFailed), byteAt("ModelID", ModeByte));
 }
 
 bool KeyBoard::changeCurLightModel(int mode)
@@ -243,7 +244,7 @@ QVariantMap KeyBoard::getTrendLightModelInfo()
                                                          + QVector<Chunk> {{TrendLightExtra, 0, ExtraReadCount}});
     if (!records) {
         logged(false, "getTrendLightModelInfo Fail! ");
-        return listResult("0", "获取动态灯效模式信息失败！");
+        return listResult("0", DeviceMessages::text(DeviceMessages::DynamicLightsFailed));
     }
     return listResult("1", "获取动态灯效模式信息成功！",
                       lightRows(records->left(areaSize), layout.areaModes, FirstTrendId)
@@ -270,7 +271,7 @@ QVariantMap KeyBoard::getCustomLightModelInfo()
         headers.append({CustomLightInfo, quint32(slot * HeaderStride), HeaderReadCount});
     const std::optional<QByteArray> read = readChunks(headers);
     if (!read)
-        return listResult("0", "获取自定义灯效模式信息失败！");
+        return listResult("0", DeviceMessages::text(DeviceMessages::CustomLightsFailed));
     QVariantList rows;
     for (int slot = 0; slot < headers.size(); ++slot) {
         const QByteArray header = read->mid(slot * HeaderReadCount, HeaderReadCount);
@@ -387,14 +388,14 @@ bool KeyBoard::setBacklightSwitch(int state)
 
 QVariantMap KeyBoard::getBacklightSwitch()
 {
-    return readWord("getBacklight", KeyLock, "获取背光灯锁定状态成功！", "获取getBacklight失败！",
-                    byteAt("State", BacklightByte));
+    return readWord("getBacklight", KeyLock, "获取背光灯锁定状态成功！",
+                    DeviceMessages::text(DeviceMessages::BacklightFailed), byteAt("State", BacklightByte));
 }
 
 QVariantMap KeyBoard::getOtherlightSwitch()
 {
-    return readWord("getOtherlightSwitch", OtherLight, "获取其它灯效开关信息成功！", "获取其它灯效信息失败！",
-                    [](const unsigned char* data) {
+    return readWord("getOtherlightSwitch", OtherLight, "获取其它灯效开关信息成功！",
+                    DeviceMessages::text(DeviceMessages::OtherLightsFailed), [](const unsigned char* data) {
                         return QVariantMap {{QStringLiteral("ChargeLight"), int(data[ChargeSwitchByte])},
                                             {QStringLiteral("AtmosphereLight"), int(data[AtmosphereSwitchByte])},
                                             {QStringLiteral("SideLight"), int(data[SideLightSwitchByte])}};
@@ -408,8 +409,8 @@ bool KeyBoard::setSidelightSwitch(int state)
 
 QVariantMap KeyBoard::getCurSideLightModel()
 {
-    return readWord("getCurSideLightModel", OtherLight, "获取侧边灯当前灯效模式成功！", "获取侧边灯当前灯效模式失败！",
-                    byteAt("ModelID", SideLightModeByte));
+    return readWord("getCurSideLightModel", OtherLight, "获取侧边灯当前灯效模式成功！",
+                    DeviceMessages::text(DeviceMessages::SideLightCurrentFailed), byteAt("ModelID", SideLightModeByte));
 }
 
 bool KeyBoard::changeCurSideLightModel(int mode)
@@ -419,8 +420,8 @@ bool KeyBoard::changeCurSideLightModel(int mode)
 
 QVariantMap KeyBoard::getChargeLightModelInfo()
 {
-    return readWord("getChargeLightModelInfo", ChargeLight, "获取充电灯效模式信息成功！", "获取充电灯效模式信息失败！",
-                    lightFrom);
+    return readWord("getChargeLightModelInfo", ChargeLight, "获取充电灯效模式信息成功！",
+                    DeviceMessages::text(DeviceMessages::ChargeLightFailed), lightFrom);
 }
 
 bool KeyBoard::updateChargeLightModeInfo(QVariantMap map)
@@ -431,7 +432,7 @@ bool KeyBoard::updateChargeLightModeInfo(QVariantMap map)
 QVariantMap KeyBoard::getAtmosphereLightModelInfo()
 {
     return readWord("getAtmosphereLightModelInfo", AtmosphereLight, "获取氛围灯效模式信息成功！",
-                    "获取氛围灯效模式信息失败！", lightFrom);
+                    DeviceMessages::text(DeviceMessages::AtmosphereLightFailed), lightFrom);
 }
 
 bool KeyBoard::updateAtmosphereLightModeInfo(QVariantMap map)
@@ -445,7 +446,7 @@ QVariantMap KeyBoard::getSideLightModelInfo()
         readChunks(chunksOf(SideLight, 0, SideLights * LightRecordSize, SideLightChunk));
     if (!records) {
         logged(false, "getSideLightModelInfo Fail! ");
-        return listResult("0", "获取侧边灯效模式信息失败！");
+        return listResult("0", DeviceMessages::text(DeviceMessages::SideLightsFailed));
     }
     return listResult("1", "获取侧边灯效模式信息成功！", lightRows(*records, SideLights, 0));
 }

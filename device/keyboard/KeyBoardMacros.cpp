@@ -5,6 +5,7 @@
 
 #include "MacroCodec.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 #include <algorithm>
 
@@ -13,8 +14,8 @@ namespace {
 // Records travel in chunks of this size.
 constexpr int ChunkSize = 24;
 
-const char* const MacroMissing = "获取的宏信息不存在！";
-const char* const MacroUnread = "获取宏的详细信息失败！";
+const char* const MacroMissing = DeviceMessages::text(DeviceMessages::MacroMissing);
+const char* const MacroUnread = DeviceMessages::text(DeviceMessages::MacroDetailsFailed);
 const char* const StoreFailure = "setMacro Fail! ";
 
 bool isBlank(const QString& name)
@@ -55,7 +56,8 @@ QVariantMap KeyBoard::getMacroInfo()
     };
     if (!readList(m_maxMacroNum, ListScope::Device, readName, cache)) {
         logged(false, "getMacroInfo Fail! ");
-        return getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), namedRows(names, unread));
+        return getReturnResults(QStringLiteral("0"), DeviceMessages::message(DeviceMessages::MacroListFailed),
+                                namedRows(names, unread));
     }
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
 }

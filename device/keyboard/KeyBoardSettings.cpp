@@ -4,6 +4,7 @@
 #include "KeyBoard.h"
 
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 #include <algorithm>
 #include <climits>
@@ -80,8 +81,8 @@ bool KeyBoard::setSleepTime(int sleepTime)
 
 QVariantMap KeyBoard::getSleepTime()
 {
-    return readWord("getSleepTime", SleepAndPerformance, "获取休眠信息成功！", "获取休眠信息失败！",
-                    byteAt("SleepTime", SleepTimeByte));
+    return readWord("getSleepTime", SleepAndPerformance, "获取休眠信息成功！",
+                    DeviceMessages::text(DeviceMessages::SleepTimeFailed), byteAt("SleepTime", SleepTimeByte));
 }
 
 bool KeyBoard::setPerformanceMode(int mode)
@@ -95,8 +96,8 @@ bool KeyBoard::setPerformanceMode(int mode)
 
 QVariantMap KeyBoard::getPerformanceMode()
 {
-    return readWord("getPerformanceMode", SleepAndPerformance, "获取性能模式信息成功！", "获取性能模式信息失败！",
-                    [](const unsigned char* data) {
+    return readWord("getPerformanceMode", SleepAndPerformance, "获取性能模式信息成功！",
+                    DeviceMessages::text(DeviceMessages::PerformanceModeFailed), [](const unsigned char* data) {
                         return QVariantMap {{QStringLiteral("ModeID"), int(data[PerformanceModeByte])},
                                             {QStringLiteral("AutoSupernucleus"), int(data[AutoSupernucleusByte])}};
                     });
@@ -225,8 +226,8 @@ bool KeyBoard::setReturnRate(int, int rateIndex)
 // A code the table lacks reads as rate index 0.
 QVariantMap KeyBoard::getReturnRate()
 {
-    return readWord("getReturnRate", ReturnRate, "获取汇报率信息成功！", "获取汇报率信息失败！",
-                    [this](const unsigned char* data) {
+    return readWord("getReturnRate", ReturnRate, "获取汇报率信息成功！",
+                    DeviceMessages::text(DeviceMessages::ReportRateFailed), [this](const unsigned char* data) {
                         const QHash<int, int>& index = m_returnRateCodes.indexes;
                         return QVariantMap {
                             {QStringLiteral("WirelessReturnRate"), index.value(data[WirelessRateByte], 0)},

@@ -4,6 +4,7 @@
 
 #include "MouseDpiRecord.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 #include <iterator>
 
@@ -107,7 +108,7 @@ QVariantMap Mouse::getDPIListInfo()
             m_dpiListCache = *levels;
     };
     if (!readList(DpiListParts, ListScope::Profile, readPart, cache) || !levels)
-        return getReturnResults(Failure, QStringLiteral("获取DPI信息失败！"), QVariantMap());
+        return getReturnResults(Failure, DeviceMessages::message(DeviceMessages::DpiFailed), QVariantMap());
     return getReturnResults(Success, read, *levels);
 }
 

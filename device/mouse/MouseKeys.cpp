@@ -3,6 +3,7 @@
 #include "Mouse.h"
 
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ namespace {
 // five of 12.
 constexpr int WiredKeyPiece = 20;
 
-const QString KeyListFailed = QStringLiteral("获取矩阵键值信息失败！");
+const QString KeyListFailed = DeviceMessages::message(DeviceMessages::KeyListFailed);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "Mouse.h"
 
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ char byteOf(const QVariantMap& map, const char* key)
 QVariantMap Mouse::getCurLightModel()
 {
     const DeviceLock lock(this);
-    const QString failed = QStringLiteral("获取当前灯光模式错误！");
+    const QString failed = DeviceMessages::message(DeviceMessages::MouseLightFailed);
     if (!logged(readMemory(m_mouseAddresses.lightMode, WordLength), "getCurLightModel Fail! "))
         return getReturnResults(QStringLiteral("0"), failed, QVariantMap());
     QVariantMap light {{QStringLiteral("ModelID"), int(memoryData()[ModeByte])},

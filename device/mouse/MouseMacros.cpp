@@ -5,6 +5,7 @@
 #include "Mouse.h"
 
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr int MacroPiece = 24;
 constexpr int LengthWordSize = 2;
 
 const QString Failure = QStringLiteral("0");
-const char* const MacroMissing = "获取的宏信息不存在！";
-const char* const MacroUnread = "获取宏的详细信息失败！";
+const char* const MacroMissing = DeviceMessages::text(DeviceMessages::MacroMissing);
+const char* const MacroUnread = DeviceMessages::text(DeviceMessages::MacroDetailsFailed);
 
 bool overlaps(quint32 start, quint32 length, quint32 otherStart, quint32 otherLength)
 {
@@ -62,7 +63,8 @@ QVariantMap Mouse::getMacroInfo()
     };
     if (!readList(m_maxMacroNum, ListScope::Device, readName)) {
         logged(false, "getMacroInfo Fail! ");
-        return getReturnResults(Failure, QStringLiteral("获取宏信息失败！"), namedRows(names, unread));
+        return getReturnResults(Failure, DeviceMessages::message(DeviceMessages::MacroListFailed),
+                                namedRows(names, unread));
     }
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), namedRows(names, m_maxMacroNum));
 }

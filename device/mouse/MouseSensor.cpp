@@ -3,6 +3,7 @@
 #include "Mouse.h"
 
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 #include <climits>
 
@@ -283,7 +284,7 @@ QVariantMap Mouse::getParameterListInfo()
     for (int stretch : {FromSilentHeight, FromPressDelay}) {
         if (!readMemory(starts[stretch], StretchLength[stretch])) {
             qCDebug(lcDevice).noquote() << "getParameterListInfo Fail! ";
-            return failure("获取参数列表信息错误！");
+            return failure(DeviceMessages::text(DeviceMessages::ParameterListFailed));
         }
         stretches[stretch] = QByteArray(reinterpret_cast<const char*>(memoryData()), StretchLength[stretch]);
     }

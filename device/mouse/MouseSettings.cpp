@@ -3,6 +3,7 @@
 #include "Mouse.h"
 
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/ModelData.h"
 
 #include <algorithm>
@@ -59,8 +60,10 @@ bool Mouse::setSleepTime(int sleepTime)
 
 QVariantMap Mouse::getSleepTime()
 {
-    return readSetting(m_mouseAddresses.sleepTime, WordLength,
-                       {"获取休眠信息成功！", "获取休眠信息失败！", "getSleepTime Fail! "}, byteAt("SleepTime", 0));
+    return readSetting(
+        m_mouseAddresses.sleepTime, WordLength,
+        {"获取休眠信息成功！", DeviceMessages::text(DeviceMessages::SleepTimeFailed), "getSleepTime Fail! "},
+        byteAt("SleepTime", 0));
 }
 
 bool Mouse::setLowPowerSwitch(int state)
@@ -72,7 +75,8 @@ bool Mouse::setLowPowerSwitch(int state)
 QVariantMap Mouse::getLowPowerSwitch()
 {
     return readSetting(m_mouseAddresses.lowPowerSwitch, WordLength,
-                       {"获取低电提示开关成功！", "获取低电提示开关失败！", "getLowPowerSwitch Fail! "},
+                       {"获取低电提示开关成功！", DeviceMessages::text(DeviceMessages::LowPowerSwitchFailed),
+                        "getLowPowerSwitch Fail! "},
                        byteAt("SwitchState", LowPowerSwitchByte));
 }
 
@@ -116,7 +120,8 @@ bool Mouse::setReturnRate(int, int rateIndex)
 QVariantMap Mouse::getReturnRate()
 {
     return readSetting(m_mouseAddresses.returnRate, DoubleWord,
-                       {"获取汇报率信息成功！", "获取汇报率信息失败！", "getReturnRate Fail! "},
+                       {"获取汇报率信息成功！", DeviceMessages::text(DeviceMessages::ReportRateFailed),
+                        "getReturnRate Fail! "},
                        [this](const unsigned char* data) {
                            if (m_rateCodeBytes.size() == 1) {
                                m_curReturnRateIndex = rateIndexOf(data[m_rateCodeBytes.front()]);

@@ -3,6 +3,7 @@
 #include "Mouse.h"
 #include "MouseTiming.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 #include <QThread>
 
@@ -57,7 +58,7 @@ QVariantMap SingleBankMacros::list()
     };
     if (!m_mouse.readList(listed, Mouse::ListScope::Device, readHead)) {
         Mouse::logged(false, "getMacroInfo Fail! ");
-        return Mouse::getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"),
+        return Mouse::getReturnResults(QStringLiteral("0"), DeviceMessages::message(DeviceMessages::MacroListFailed),
                                        Mouse::namedRows(names, unread));
     }
     return Mouse::getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"),
@@ -68,7 +69,7 @@ QVariantMap SingleBankMacros::read(int id)
 {
     const std::optional<quint32> address = slot(id);
     if (!address)
-        return Mouse::failure("获取的宏信息不存在！");
+        return Mouse::failure(DeviceMessages::text(DeviceMessages::MacroMissing));
     const int pauseMs = m_family->pacedReads ? MouseTiming::current().macroReadPauseMs : 0;
     return m_mouse.readMacroAt(*address, id, *m_family->images, pauseMs);
 }

@@ -589,7 +589,7 @@
         <translation>Succeed to rename the profile</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
         <source>获取版本信息失败！</source>
         <translation>Failed to get the version information</translation>
     </message>
@@ -759,7 +759,7 @@
         <translation>Failed to get the current lighting mode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../app/dataengine/ReadFailureText.cpp" line="+16"/>
         <source>读取固件版本失败</source>
         <translation>Failed to read the firmware version</translation>
     </message>
@@ -845,6 +845,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>读取宏失败</source>
+        <translation>Failed to read the macros</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>读取DPI失败</source>
         <translation>Failed to read the DPI settings</translation>
     </message>
@@ -852,6 +857,11 @@
         <location line="+1"/>
         <source>读取参数列表信息失败</source>
         <translation>Failed to read the parameter list</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取宏信息失败</source>
+        <translation>Failed to read the macros</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5507,7 +5517,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>

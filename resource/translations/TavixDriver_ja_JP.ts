@@ -591,7 +591,7 @@
         <translation>プロファイルの名前を変更しました</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
         <source>获取版本信息失败！</source>
         <translation>バージョン情報を取得できませんでした</translation>
     </message>
@@ -761,7 +761,7 @@
         <translation>現在のライティングモードを取得できませんでした</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../app/dataengine/ReadFailureText.cpp" line="+16"/>
         <source>读取固件版本失败</source>
         <translation>ファームウェアのバージョンを読み込めませんでした</translation>
     </message>
@@ -847,6 +847,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>读取宏失败</source>
+        <translation>マクロを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>读取DPI失败</source>
         <translation>DPI 設定を読み込めませんでした</translation>
     </message>
@@ -854,6 +859,11 @@
         <location line="+1"/>
         <source>读取参数列表信息失败</source>
         <translation>パラメーター一覧を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取宏信息失败</source>
+        <translation>マクロ情報を読み込めませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5527,7 +5537,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>

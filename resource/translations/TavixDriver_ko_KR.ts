@@ -589,7 +589,7 @@
         <translation>프로필 이름을 바꿨습니다</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
         <source>获取版本信息失败！</source>
         <translation>버전 정보를 가져오지 못했습니다</translation>
     </message>
@@ -759,7 +759,7 @@
         <translation>현재 조명 모드를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../app/dataengine/ReadFailureText.cpp" line="+16"/>
         <source>读取固件版本失败</source>
         <translation>펌웨어 버전을 읽지 못했습니다</translation>
     </message>
@@ -845,6 +845,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>读取宏失败</source>
+        <translation>매크로를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>读取DPI失败</source>
         <translation>DPI 설정을 읽지 못했습니다</translation>
     </message>
@@ -852,6 +857,11 @@
         <location line="+1"/>
         <source>读取参数列表信息失败</source>
         <translation>매개변수 목록을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取宏信息失败</source>
+        <translation>매크로 정보를 읽지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5506,7 +5516,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>

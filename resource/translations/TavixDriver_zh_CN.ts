@@ -589,7 +589,7 @@
         <translation>配置重命名成功</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/DeviceMessages.cpp" line="+14"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
         <source>获取版本信息失败！</source>
         <translation>获取版本信息失败！</translation>
     </message>
@@ -759,7 +759,7 @@
         <translation>获取当前灯光模式错误！</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../app/dataengine/ReadFailureText.cpp" line="+16"/>
         <source>读取固件版本失败</source>
         <translation>读取固件版本失败</translation>
     </message>
@@ -845,6 +845,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>读取宏失败</source>
+        <translation>读取宏失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>读取DPI失败</source>
         <translation>读取DPI失败</translation>
     </message>
@@ -852,6 +857,11 @@
         <location line="+1"/>
         <source>读取参数列表信息失败</source>
         <translation>读取参数列表信息失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读取宏信息失败</source>
+        <translation>读取宏信息失败</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5505,7 +5515,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+987"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/ModelData.h"
 #include "core/QueryReply.h"
 
@@ -75,8 +76,8 @@ QVariantMap KBForTelink::getDgFWVersion()
 
 QVariantMap KBForTelink::getFWVersion()
 {
-    return readWord("getFWVersion", FirmwareVersion, "获版本信息成功！", "获取版本信息失败！",
-                    [](const unsigned char* data) {
+    return readWord("getFWVersion", FirmwareVersion, "获版本信息成功！",
+                    DeviceMessages::text(DeviceMessages::VersionFailed), [](const unsigned char* data) {
                         return QVariantMap {{QStringLiteral("Version"), versionText({data[0], data[1], data[2]})}};
                     });
 }

@@ -3,6 +3,7 @@
 #include "Ch585Capabilities.h"
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/QueryReply.h"
 #include "transport/Passage.h"
 
@@ -53,7 +54,7 @@ QVariantMap KBForWCH585::getDgFWVersion()
     const int result = m_protocol ? m_protocol->getDgMultiFWVersion(m_dataBuf, SelectorLength) : 0;
     if (result != 1) {
         qCDebug(lcDevice).nospace() << "getDgFWVersion Fail! " << result;
-        return failure("获取dongle版本信息失败！");
+        return failure(DeviceMessages::text(DeviceMessages::DongleVersionFailed));
     }
     const QVariantMap first {{QStringLiteral("Version"), versionText(versionNumber(m_dataBuf.bytes()))}};
     askSecondVersion();
@@ -70,7 +71,7 @@ QVariantMap KBForWCH585::getFWVersion()
     const DeviceLock lock(this);
     m_dataBuf.clear();
     if (!m_protocol || m_protocol->getMultiFWVersion(m_dataBuf, SelectorLength) != 1)
-        return failure("获取版本信息失败！");
+        return failure(DeviceMessages::text(DeviceMessages::VersionFailed));
     const QVariantMap first {{QStringLiteral("Version"), versionText(versionNumber(m_dataBuf.bytes()))}};
     if (m_connectType != QLatin1String("wired"))
         return getReturnResults(QStringLiteral("1"), QStringLiteral("获版本信息成功！"), first);
@@ -99,10 +100,10 @@ QVariantMap KBForWCH585::judgeSecondVersion(int result, QVariantMap data, const 
     }
     if (status == HidReport::StatusBusy) {
         qCDebug(lcDevice).nospace() << "getFWVersion TIMEOUT:" << status;
-        return getReturnResults(QStringLiteral("0"), QStringLiteral("获版本信息超时！"), data);
+        return getReturnResults(QStringLiteral("0"), DeviceMessages::message(DeviceMessages::VersionTimedOut), data);
     }
     qCDebug(lcDevice).nospace() << "getFWVersion Error! " << status;
-    return getReturnResults(QStringLiteral("0"), QStringLiteral("获版本信息失败！"), data);
+    return getReturnResults(QStringLiteral("0"), DeviceMessages::message(DeviceMessages::VersionFailedShort), data);
 }
 
 QVariantMap KBForWCH585::getSupportParameterInfo()

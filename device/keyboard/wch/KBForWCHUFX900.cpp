@@ -3,6 +3,7 @@
 #include "Ch585Capabilities.h"
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/QueryReply.h"
 
 #include <QtEndian>
@@ -32,10 +33,10 @@ QVariantMap KBForWCHUFX900::getFWVersion()
     qToLittleEndian(m_addresses.fwVersion, m_dataBuf.span() + 1);
     const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf, MemoryHeader) : 0;
     if (result == 0)
-        return failure("获取版本信息失败！");
+        return failure(DeviceMessages::text(DeviceMessages::VersionFailed));
     if (result != 1) {
         qCDebug(lcDevice).nospace() << "getFWVersion Error! " << m_dataBuf[0];
-        return failure("获版本信息失败！");
+        return failure(DeviceMessages::text(DeviceMessages::VersionFailedShort));
     }
     const QString version = versionText({m_dataBuf[4], m_dataBuf[3], m_dataBuf[2], m_dataBuf[1]});
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获版本信息成功！"),

@@ -4,6 +4,7 @@
 #include "MouseForInternet.h"
 
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 
 #include <algorithm>
 #include <iterator>
@@ -124,13 +125,13 @@ QVariantMap MouseForInternet::getParameterListInfo()
     const DeviceLock lock(this);
     if (!readMemory(m_mouseAddresses.silentHeight, WordLength)) {
         qCDebug(lcDevice).noquote() << "getParameterListInfo Fail! ";
-        return failure("获取参数列表信息错误！");
+        return failure(DeviceMessages::text(DeviceMessages::ParameterListFailed));
     }
     const int silentHeight = memoryData()[0] - 1;
     const int motionSync = memoryData()[1] != 0 ? 1 : 0;
     if (!readMemory(m_mouseAddresses.pressDelay, DoubleWord)) {
         qCDebug(lcDevice).noquote() << "getParameterListInfo Fail! ";
-        return failure("获取参数列表信息错误！");
+        return failure(DeviceMessages::text(DeviceMessages::ParameterListFailed));
     }
     const quint8 corrections = memoryData()[CorrectionByte];
     const QVariantMap parameters {{QStringLiteral("SilentHeight"), silentHeight},

@@ -2,6 +2,7 @@
 // NearLink frames.
 
 #include "MouseForNearLink.h"
+#include "core/DeviceMessages.h"
 
 #include <QtEndian>
 
@@ -60,7 +61,8 @@ QVariantMap MouseForNearLink::getMacroInfo()
         return true;
     };
     if (!readList((size + NameFrameBytes - 1) / NameFrameBytes, ListScope::Device, readNames))
-        return getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), QVariantList());
+        return getReturnResults(QStringLiteral("0"), DeviceMessages::message(DeviceMessages::MacroListFailed),
+                                QVariantList());
     QVector<QString> listed(m_maxMacroNum);
     for (int id = 0; id < m_maxMacroNum; ++id)
         listed[id] = MacroCodec::listedName(names.mid(id * MacroCodec::NameSize, MacroCodec::NameSize));

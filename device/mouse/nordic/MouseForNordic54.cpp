@@ -2,6 +2,7 @@
 
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/ModelData.h"
 #include "core/QueryReply.h"
 
@@ -128,7 +129,7 @@ QVariantMap MouseForNordic54::getFWVersion()
         m_dataBuf.clear();
         m_dataBuf[0] = MainFirmware;
         if (!m_protocol || m_protocol->getMultiFWVersion(m_dataBuf, 1) != 1)
-            return failure("获取版本信息失败！");
+            return failure(DeviceMessages::text(DeviceMessages::VersionFailed));
         version.insert(QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf.span() + 1)));
     }
     if (!listed(SecondFirmwareChips, chipType()))
@@ -144,7 +145,7 @@ QVariantMap MouseForNordic54::getDgFWVersion()
     const int result = m_protocol ? m_protocol->getDgMultiFWVersion(m_dataBuf, 1) : 0;
     if (result != 1) {
         qCDebug(lcDevice).nospace() << "getDgFWVersion Fail! " << result;
-        return failure("获取dongle版本信息失败！");
+        return failure(DeviceMessages::text(DeviceMessages::DongleVersionFailed));
     }
     const QVariantMap version {
         {QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf.span() + 1))}};
@@ -167,10 +168,10 @@ QVariantMap MouseForNordic54::withSecondVersion(VersionRead read, QVariantMap ve
     case ReplyOutcome::Succeeded:
         break;
     case ReplyOutcome::TimedOut:
-        return failure("获版本信息超时！");
+        return failure(DeviceMessages::text(DeviceMessages::VersionTimedOut));
     case ReplyOutcome::Failed:
     case ReplyOutcome::Error:
-        return failure("获版本信息失败！");
+        return failure(DeviceMessages::text(DeviceMessages::VersionFailedShort));
     }
     const int chipId = m_dataBuf[ChipIdByte];
     if (!receiver || !listed(BareReceiverChipIds, chipId))

@@ -5,6 +5,7 @@
 
 #include "battery/BatteryLife.h"
 #include "core/DeviceInfoManager.h"
+#include "core/DeviceMessages.h"
 #include "core/ModelData.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ bool MouseForNordic54::setRFStrengthenSwitch(int value)
 QVariantMap MouseForNordic54::getRFStrengthenSwitch()
 {
     return readSetting(m_mouseAddresses.switches, WordLength,
-                       {"获取RF强化开关成功！", "获取RF强化开关失败！", "getRFStrengthenSwitch Fail! "},
+                       {"获取RF强化开关成功！", DeviceMessages::text(DeviceMessages::RfStrengthenFailed),
+                        "getRFStrengthenSwitch Fail! "},
                        byteAt("RFSwitchState", RfStrengthenByte));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/QueryReply.h"
 
 #include <algorithm>
@@ -103,7 +104,8 @@ QVariantMap MouseForTelink::getSleepTime()
 QVariantMap MouseForTelink::getReturnRate()
 {
     return readSetting(m_mouseAddresses.returnRate, m_wordReadLength,
-                       {"获取汇报率信息成功！", "获取汇报率信息失败！", "getReturnRate Fail! "},
+                       {"获取汇报率信息成功！", DeviceMessages::text(DeviceMessages::ReportRateFailed),
+                        "getReturnRate Fail! "},
                        [this](const unsigned char* word) {
                            m_curReturnRateIndex = rateIndexOf(word[WiredRateByte]);
                            return QVariantMap {
@@ -224,7 +226,7 @@ QVariantMap MouseForTelink::getDPIListInfo()
     if (readRecord(m_mouseAddresses.dpiList, transfers.readLength, transfers.wiredPiece, &block))
         levels = MouseDpiRecord::decode(block, block, *transfers.format);
     if (!levels)
-        return getReturnResults(QStringLiteral("0"), QStringLiteral("获取DPI信息失败！"), QVariantMap());
+        return getReturnResults(QStringLiteral("0"), DeviceMessages::message(DeviceMessages::DpiFailed), QVariantMap());
     m_dpiListCache = *levels;
     return getReturnResults(Success, QStringLiteral("获取DPI信息成功！"), *levels);
 }

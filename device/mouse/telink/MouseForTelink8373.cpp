@@ -2,6 +2,7 @@
 
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
+#include "core/DeviceMessages.h"
 #include "core/NameField.h"
 #include "core/QueryReply.h"
 
@@ -161,14 +162,16 @@ QVariantMap MouseForTelink8373::readVersion(int (BaseProtocol::*read)(ReportSpan
 
 QVariantMap MouseForTelink8373::getFWVersion()
 {
-    return readVersion(&BaseProtocol::getFWVersion, "获取固件版本信息成功！", "获取固件版本信息超时！",
-                       "获取固件版本信息失败！");
+    return readVersion(&BaseProtocol::getFWVersion, "获取固件版本信息成功！",
+                       DeviceMessages::text(DeviceMessages::FirmwareVersionTimedOut),
+                       DeviceMessages::text(DeviceMessages::FirmwareVersionFailed));
 }
 
 QVariantMap MouseForTelink8373::getDgFWVersion()
 {
-    return readVersion(&BaseProtocol::getDgFWVersion, "获取接收器版本信息成功！", "获取接收器版本信息超时！",
-                       "获取接收器版本信息失败！");
+    return readVersion(&BaseProtocol::getDgFWVersion, "获取接收器版本信息成功！",
+                       DeviceMessages::text(DeviceMessages::ReceiverVersionTimedOut),
+                       DeviceMessages::text(DeviceMessages::ReceiverVersionFailed));
 }
 
 QVariantMap MouseForTelink8373::getSleepTime()
@@ -186,7 +189,8 @@ QVariantMap MouseForTelink8373::getParameterListInfo()
 QVariantMap MouseForTelink8373::getReturnRate()
 {
     return readSetting(m_mouseAddresses.returnRate, WordLength,
-                       {"获取回报率信息成功！", "获取回报率信息失败！", "getReturnRate Fail!"},
+                       {"获取回报率信息成功！", DeviceMessages::text(DeviceMessages::ReturnRateFailed),
+                        "getReturnRate Fail!"},
                        [this](const unsigned char* data) {
                            m_curReturnRateIndex = rateIndexOf(data[RateCodeByte]);
                            return QVariantMap {{QStringLiteral("ReturnRate"), m_curReturnRateIndex},
@@ -218,7 +222,7 @@ QVariantMap MouseForTelink8373::getDPIListInfo()
 {
     const DeviceLock lock(this);
     if (!readDpiBlock(DpiReadLength))
-        return getReturnResults(Failure, QStringLiteral("获取DPI信息失败！"), QVariantMap());
+        return getReturnResults(Failure, DeviceMessages::message(DeviceMessages::DpiFailed), QVariantMap());
     const unsigned char* data = memoryData();
     QVariantList values;
     for (int level = 0; level < MaxLevels; ++level)

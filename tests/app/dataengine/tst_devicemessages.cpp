@@ -10,7 +10,8 @@
 
 #include "core/BaseDevice.h"
 #include "core/DeviceFactory.h"
-#include "dataengine/DeviceMessages.h"
+#include "core/DeviceMessages.h"
+#include "dataengine/ReadFailureText.h"
 #include "dataengine/TaskInitializer.h"
 #include "profiles/ProfileTasks.h"
 #include "protocol/ProtocolTiming.h"
@@ -94,6 +95,22 @@ constexpr Model kModels[] = {
     {"internet-bar nordic54 mouse", "Ludex N1", "wireless"},
 };
 
+// The device layer's messages and the parts' own words.
+QStringList listed()
+{
+    return DeviceMessages::all() + ReadFailureText::marked();
+}
+
+// The language's translation, installed until it goes.
+std::unique_ptr<QTranslator> installed(const QString& code)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(TestPaths::bin(QStringLiteral("translations/TavixDriver_%1.qm")).arg(code)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
 QList<ProfileTasks::ReadRow> readRows(BaseDevice& device, const QString& model)
 {
     const int type = device.getDeviceInfo().value(QStringLiteral("DeviceType")).toInt();
@@ -130,7 +147,7 @@ private slots:
         QVERIFY(translator.load(TestPaths::bin(QStringLiteral("translations/TavixDriver_%1.qm")).arg(code)));
         const bool hanless = code == QLatin1String("en_US") || code == QLatin1String("ko_KR");
         QStringList missing;
-        for (const QString& text : DeviceMessages::marked()) {
+        for (const QString& text : listed()) {
             const QString shown = translator.translate(DeviceMessages::Context, text.toUtf8().constData());
             if (shown.isEmpty() || (hanless && shown.contains(kHan))
                 || (code == QLatin1String("ja_JP") && !shown.contains(kKana)))
@@ -157,8 +174,48 @@ private slots:
         QVERIFY2(UntranslatedText::englishWords(notice).isEmpty(), qPrintable(notice));
     }
 
-    // Whatever the part, a read that comes back empty says so in its words.
-    void everyEmptyPartIsListed()
+    void aFailedPartIsToldInTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("told");
+        const QString unlisted = QStringLiteral("获取SleepTime信息失败！");
+        const QString listed = QStringLiteral("获取休眠信息失败！");
+        QTest::newRow("listed, Korean") << "ko_KR" << listed << listed;
+        QTest::newRow("unlisted, Korean") << "ko_KR" << unlisted << QStringLiteral("读取休眠时间失败");
+        QTest::newRow("unlisted, English") << "en_US" << unlisted << QStringLiteral("读取休眠时间失败");
+        QTest::newRow("unlisted, traditional Chinese") << "zh_TW" << unlisted << QStringLiteral("读取休眠时间失败");
+        QTest::newRow("unlisted, Chinese") << "zh_CN" << unlisted << unlisted;
+    }
+
+    // The notice tells the device layer's message translated; one the
+    // language has no translation for gives way to the part's own words, in
+    // the language, rather than show in Chinese.
+    void aFailedPartIsToldInTheChosenLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        QFETCH(QString, told);
+        const std::unique_ptr<QTranslator> translator = installed(code);
+        QVERIFY(translator);
+        TaskInitializer runner;
+        QSignalSpy errors(&runner, &TaskInitializer::readTaskError);
+        runner.addReadTask(
+            QStringLiteral("sleepTime"), QStringLiteral("休眠时间"), [] { return true; },
+            [message] {
+                return QVariantMap {{"code", "0"}, {"msg", message}};
+            });
+        runner.start();
+        QCOMPARE(errors.count(), 1);
+        const QString expected = QCoreApplication::translate(DeviceMessages::Context, told.toUtf8().constData());
+        QVERIFY(code == QLatin1String("zh_CN") || expected != told);
+        QCOMPARE(errors.at(0).at(0).toString(), expected);
+    }
+
+    // Whatever the part, a read that comes back empty says so in its words,
+    // and a message the language lacks falls back on them: every part has
+    // them listed.
+    void everyPartsWordsAreListed()
     {
         QStringList unlisted;
         const QList<ProfileTasks::ReadRow> rows =
@@ -166,8 +223,10 @@ private slots:
         for (const ProfileTasks::ReadRow& row : rows) {
             const QString notice =
                 TaskInitializer::readFailure(row.key, row.description, QVariantMap()).value_or(QString());
-            if (!notice.isEmpty() && !DeviceMessages::marked().contains(notice))
+            if (!notice.isEmpty() && !listed().contains(notice))
                 unlisted << notice;
+            if (!listed().contains(ReadFailureText::partWords(row.description)))
+                unlisted << ReadFailureText::partWords(row.description);
         }
         unlisted.removeDuplicates();
         QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QStringLiteral(" | "))));
@@ -207,7 +266,7 @@ private slots:
                 return TaskInitializer::readFailure(row.key, row.description, row.read(*device));
             };
             const auto told = [&](const std::optional<QString>& failure) {
-                if (failure && !DeviceMessages::marked().contains(*failure))
+                if (failure && !listed().contains(*failure))
                     unlisted << QStringLiteral("%1 (%2)").arg(*failure, row.description);
                 return failure.has_value();
             };

@@ -48,6 +48,30 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
+    // Each Hangul face is named for what it is: the bold a family of its
+    // own, as the program's faces are, its subfamily "Bold".
+    void hangulFacesAreNamed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("subfamily");
+        QTest::newRow("regular") << QStringLiteral(":/Font/TavixHangul-Regular.ttf") << "Tavix Hangul"
+                                 << "Regular";
+        QTest::newRow("bold") << QStringLiteral(":/Font/TavixHangul-Bold.ttf") << "Tavix Hangul Bold"
+                              << "Bold";
+    }
+
+    void hangulFacesAreNamed()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, family);
+        QFETCH(QString, subfamily);
+        const QRawFont face(path, 14);
+        QVERIFY(face.isValid());
+        QCOMPARE(face.familyName(), family);
+        QCOMPARE(face.styleName(), subfamily);
+    }
+
     // The name is the one the font database gives for the font's own bytes.
     void familyOfEachFace_data()
     {

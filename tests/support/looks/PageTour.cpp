@@ -235,7 +235,7 @@ void PageTour::pickInPalette(const QString& page)
         QQuickItem* label = visibleItem(QStringLiteral("centerText"));
         key = label ? label->parentItem()->parentItem() : nullptr;
         // A keyboard's characters are made in steps.
-        if (!QTest::qWaitFor([palette] { return !palette || !palette->property("making").toBool(); }))
+        if (!QTest::qWaitFor([palette] { return !palette || !palette->property("making").toBool(); }, AppearTimeoutMs))
             return fail(page + QStringLiteral(": the character palette was never made whole"));
     }
     const QList<QQuickItem*> characters = palette ? palette->childItems() : QList<QQuickItem*>();
