@@ -171,6 +171,28 @@ class TestKBLightingPage : public QObject
         return breathing;
     }
 
+    // The keyboard seeded with breathing on profile 0 and a second profile,
+    // plugged in and on its lighting page; the second profile's breathing
+    // record's address.
+    quint32 openOnTwoProfiles(ViewHandler* view, SimModel& keyboard, LightingPage* opened)
+    {
+        seedBreathing(keyboard);
+        const quint32 breathing = seedSecondProfile(keyboard);
+        keyboard.plugIn();
+        openLightingPage(view, opened);
+        return breathing;
+    }
+
+    // The keyboard's own button moves it to profile 1; red 5 is typed
+    // afterMs after the device object entered it.
+    void switchThenTypeRed(ViewHandler* view, SimModel& keyboard, BaseDevice& device, int afterMs)
+    {
+        keyboard.pressProfileButton(1);
+        QTRY_COMPARE(device.getCurConfigRecord(), 1);
+        QTest::qWait(afterMs);
+        typeRed(view, '5');
+    }
+
     // The red channel's field given digit, as a user types it.
     void typeRed(ViewHandler* view, char digit)
     {
@@ -636,11 +658,8 @@ private slots:
         ViewHandler* view = startWindow();
         QVERIFY(view);
         WiredKeyboard keyboard(hid);
-        seedBreathing(keyboard);
-        const quint32 breathing = seedSecondProfile(keyboard);
-        keyboard.plugIn();
         LightingPage opened;
-        openLightingPage(view, &opened);
+        const quint32 breathing = openOnTwoProfiles(view, keyboard, &opened);
         QVERIFY(opened.manager);
         KBLightingManager* manager = opened.manager;
         ConfigureManager* configurations = view->deviceListManager()->configureManager();
@@ -679,21 +698,15 @@ private slots:
         ViewHandler* view = startWindow();
         QVERIFY(view);
         WiredKeyboard keyboard(hid);
-        seedBreathing(keyboard);
-        const quint32 breathing = seedSecondProfile(keyboard);
-        keyboard.plugIn();
         LightingPage opened;
-        openLightingPage(view, &opened);
+        const quint32 breathing = openOnTwoProfiles(view, keyboard, &opened);
         QVERIFY(opened.manager);
         QTRY_COMPARE(opened.manager->latestColor(), BreathingColour.name().toUpper());
         QTRY_VERIFY(!opened.page->dataHandler()->busy());
         const QPointer<BaseDevice> device = opened.page->currentDevice();
         QVERIFY(device && requestsAnswered(*device));
 
-        keyboard.pressProfileButton(1);
-        QTRY_COMPARE(device->getCurConfigRecord(), 1);
-        QTest::qWait(afterMs);
-        typeRed(view, '5');
+        switchThenTypeRed(view, keyboard, *device, afterMs);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"),
                                   ScanTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(opened.manager->latestColor().toUpper(), QStringLiteral("#05FFFF"), ScanTimeoutMs);
@@ -740,10 +753,7 @@ private slots:
         const QPointer<BaseDevice> device = opened.page->currentDevice();
         QVERIFY(device && requestsAnswered(*device));
 
-        keyboard.pressProfileButton(1);
-        QTRY_COMPARE(device->getCurConfigRecord(), 1);
-        QTest::qWait(afterMs);
-        typeRed(view, '5');
+        switchThenTypeRed(view, keyboard, *device, afterMs);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(second, 8).toHex(' '),
                                   QByteArray::fromHex("504b0100 05ffff00").toHex(' '), ScanTimeoutMs);
         QTRY_VERIFY(!opened.page->dataHandler()->busy());
