@@ -485,8 +485,7 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
                 setSelectedIndex(findConfigIndexById(m_currentConfigId));
                 return;
             }
-            // Made after any switch of the device's own heard before.
-            m_follow.stop();
+            endFollowAt(id);
             setDefaultConfigID(id);
             showConfiguration(id);
         });
@@ -514,10 +513,18 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
             return device.enterCurrentConfiguration().reply;
         },
         [this, index](const QVariantMap& current) {
-            m_follow.stop();
+            endFollowAt(index);
             showCurrentConfiguration(current, index);
         });
     return true;
+}
+
+// A switch the program made ends the follow pending only while the device
+// is where it left it: a switch of its own decoded since moved it on.
+void ConfigureManager::endFollowAt(int id)
+{
+    if (m_currentDevice && configurationOfSlot(m_currentDevice->getCurConfigRecord()) == id)
+        m_follow.stop();
 }
 
 int ConfigureManager::deviceConfiguration() const

@@ -285,6 +285,7 @@ private:
     // The configuration the device is in as far as the page heard: a switch
     // of its own not shown yet counts.
     int deviceConfiguration() const;
+    void endFollowAt(int id);
     static int currentConfigurationOf(BaseDevice& device);
     template<typename Request, typename Shown, typename Kept>
     void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);

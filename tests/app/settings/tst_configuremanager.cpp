@@ -24,6 +24,7 @@
 #include "shell/models/AppModel.h"
 #include "shell/models/ConfigureModel.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
@@ -34,8 +35,10 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <chrono>
 #include <list>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -388,6 +391,35 @@ private slots:
         QCOMPARE(page.manager->curConfigName(), name);
         QCOMPARE(shows.count(), reloads);
         QCOMPARE(device->callCount("setCurConfig"), 0);
+    }
+
+    // The device's own switch decoded once the program's switch was served,
+    // before its answer came: the page ends where the device went.
+    void aSwitchOfItsOwnBehindTheProgramsIsFollowed()
+    {
+        Page page;
+        QVERIFY(page.start());
+        FakeDevice* device = page.device();
+        device->setAnswer("getConfigInfo", listOf({0, 1, 3}));
+        device->setAnswer("getCurConfig", currentOf(0, 0));
+        QVERIFY(page.bind(MouseName));
+        QVERIFY(device->settle());
+        QCOMPARE(page.manager->currentConfigId(), 0);
+
+        device->setAnswer("getCurConfig", currentOf(1, 0));
+        const int served = device->callCount("getCurConfig");
+        QVERIFY(page.manager->setCurSelectedConfig(1));
+        // Served on the worker; its answer waits for this thread's loop.
+        QDeadlineTimer deadline(5000);
+        while (device->callCount("getCurConfig") == served && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        device->enterConfiguration(3, BaseDevice::ConfigEntry::Reported);
+        emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", 3}});
+
+        QTRY_COMPARE(page.manager->currentConfigId(), 3);
+        QVERIFY(device->settle());
+        QCOMPARE(page.manager->currentConfigId(), 3);
     }
 
     // The device's own button to the second configuration and back within
