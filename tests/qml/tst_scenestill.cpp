@@ -155,6 +155,30 @@ private slots:
         QCOMPARE(stillMoving(window.get(), 300, endless), QStringList {QStringLiteral("requests served")});
     }
 
+    // An item that makes what it holds in steps is waited for until whole,
+    // however long it pauses between steps, and named while it says it is
+    // not.
+    void waitsForItemsBeingMade()
+    {
+        QQuickItem* shown =
+            show("Item { id: holder; width: 100; height: 20; property int made: 0\n"
+                 "    property int wanted: 3\n"
+                 "    readonly property bool making: armed && made < wanted\n"
+                 "    Repeater { model: holder.made; Rectangle { x: index * 20; width: 10; height: 10 } }\n"
+                 "    Timer { running: armed && holder.made < 3; repeat: true; interval: 250\n"
+                 "        onTriggered: holder.made++ } }\n");
+        QVERIFY(shown);
+        auto* holder = shown->childItems().value(0);
+        shown->setProperty("armed", true);
+        QVERIFY(stillMoving(window.get(), 3 * LimitMs).isEmpty());
+        QCOMPARE(holder->property("made").toInt(), 3);
+        QVERIFY(itemsBeingMade(window.get()).isEmpty());
+        holder->setProperty("wanted", 4);
+        const QStringList named {QStringLiteral("Item id holder in Scene.qml (making its items)")};
+        QCOMPARE(itemsBeingMade(window.get()), named);
+        QCOMPARE(stillMoving(window.get(), 300), named);
+    }
+
     // The carousel's turns are the one motion held off while the scene is
     // watched; any other repeating change is named.
     void holdsTheCarouselTurns()

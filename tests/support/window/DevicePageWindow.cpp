@@ -34,6 +34,9 @@ constexpr qreal BesideStep = 6;
 constexpr int StillLimitMs = 2000 * kCheckingBuildSlowdown;
 // Reads that keep starting one another for this long never end.
 constexpr int SettleLimitMs = 20000 * kCheckingBuildSlowdown;
+// A page that makes its items in steps (a keyboard's character palette)
+// is whole within this.
+constexpr int MadeTimeoutMs = 10000 * kCheckingBuildSlowdown;
 
 // What the pages show while they read, by the context they translate it in;
 // in English any text with "Reading".
@@ -195,11 +198,17 @@ bool DevicePageWindow::settle(QString* fault) const
             return failed(QStringLiteral("the page's reads never ended"));
         if (BaseDevice* device = m_page->currentDevice(); device && !requestsAnswered(*device, OpenTimeoutMs))
             return failed(QStringLiteral("the device's requests were never answered"));
+        // Items still being made are waited for before the scene is watched,
+        // whose sampling slows their making.
+        const auto made = [this] { return itemsBeingMade(m_view).isEmpty(); };
+        if (!QTest::qWaitFor(made, MadeTimeoutMs))
+            return failed(QStringLiteral("never made whole: ") + itemsBeingMade(m_view).join(QStringLiteral("; ")));
         // The engine stays idle while the scene stills: a read asked meanwhile
-        // is waited for, and what its answer shows, in another round.
+        // is waited for, and what its answer shows, in another round; so is
+        // a making started meanwhile.
         const QString serving = QStringLiteral("the data engine serving requests");
         const QStringList moving = stillMoving(m_view, StillLimitMs, [&] { return idle() ? QString() : serving; });
-        if (moving == QStringList {serving} && waited.elapsed() <= SettleLimitMs)
+        if ((moving == QStringList {serving} || !made()) && waited.elapsed() <= SettleLimitMs)
             continue;
         if (!moving.isEmpty())
             return failed(QStringLiteral("still moving: ") + moving.join(QStringLiteral("; ")));

@@ -209,6 +209,17 @@ bool tipPending(QQuickItem* root)
     return pending;
 }
 
+// The shown items that say they are still making what they hold.
+QStringList beingMade(QQuickItem* root)
+{
+    QStringList making;
+    MainViewHarness::forEachVisible(root, [&making](QQuickItem* item) {
+        if (item->property("making").toBool())
+            making.append(QStringLiteral("%1 (making its items)").arg(nameOf(item)));
+    });
+    return making;
+}
+
 // The window's own item too, so that one of its children going is seen.
 Scene sample(const QQuickItem* root)
 {
@@ -251,14 +262,16 @@ QStringList stillMoving(QQuickWindow* window, int limitMs, const std::function<Q
         holdCarouselTurns(root);
         Scene now = sample(root);
         const bool waiting = tipPending(root);
+        const QStringList making = beingMade(root);
         const QString work = underWay ? underWay() : QString();
-        const bool same = now == before && !waiting && work.isEmpty();
+        const bool same = now == before && !waiting && making.isEmpty() && work.isEmpty();
         if (!same) {
             agreeing = 1;
             agreed.restart();
             moving = moversBetween(before, now);
             if (waiting)
                 moving.append(QStringLiteral("a tool tip waiting out its delay"));
+            moving.append(making);
             if (!work.isEmpty())
                 moving.append(work);
         } else if (++agreeing >= AgreeingSamples && agreed.elapsed() >= StillMs) {
@@ -275,4 +288,9 @@ bool sceneStill(QQuickWindow* window, int limitMs)
     if (!moving.isEmpty())
         qWarning().noquote() << "still moving:" << moving.join(QStringLiteral("; "));
     return moving.isEmpty();
+}
+
+QStringList itemsBeingMade(QQuickWindow* window)
+{
+    return beingMade(window->contentItem());
 }
