@@ -55,16 +55,6 @@ void putChannels(QVariantMap& map, const QString& prefix, const QColor& colour)
     map.insert(prefix + QLatin1Char('B'), colour.blue());
 }
 
-// The record of id in a list the keyboard answered; empty when it holds none.
-QVariantMap listedRecord(const QVariantMap& list, int id)
-{
-    for (const QVariant& entry : list.value(QStringLiteral("DataList")).toList()) {
-        if (intOf(entry.toMap(), "ID") == id)
-            return entry.toMap();
-    }
-    return {};
-}
-
 } // namespace
 
 void KBLightingManager::storeContext(const QString& key, const QVariantMap& map) const
@@ -178,19 +168,6 @@ ShownRecord KBLightingManager::shownRecord(const QVariantMap& listed, const QVar
     return ShownRecord(m_listsReadIn.configuration(), listed, edited);
 }
 
-ShownRecord::Read KBLightingManager::listedIn(QVariantMap (BaseDevice::*list)(), int id)
-{
-    return [list, id](BaseDevice& held) { return listedRecord((held.*list)(), id); };
-}
-
-ShownRecord::Read KBLightingManager::answeredBy(QVariantMap (BaseDevice::*read)())
-{
-    return [read](BaseDevice& held) {
-        const QVariantMap answer = (held.*read)();
-        return intOf(answer, "code") == 1 ? answer.value(QStringLiteral("DataMap")).toMap() : QVariantMap();
-    };
-}
-
 // A dynamic or side-light record takes what its save wrote.
 void KBLightingManager::takeRecord(int id, const QVariantMap& map)
 {
@@ -229,7 +206,7 @@ bool KBLightingManager::saveDynamicMode()
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
         DynamicRecord + id, ProfilePart::TrendLightModel, shownRecord(dynamicRecordMap(*record), map),
-        listedIn(&BaseDevice::getTrendLightModelInfo, id), &BaseDevice::updateTrendLightModeInfo,
+        ShownRecord::listedIn(&BaseDevice::getTrendLightModelInfo, id), &BaseDevice::updateTrendLightModeInfo,
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
         [this, id](const QVariantMap& written) {
             storeContext(QStringLiteral("trendLightModelInfo"), written);
@@ -269,7 +246,7 @@ bool KBLightingManager::saveCustomMode()
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
         CustomRecord + mode.id, ProfilePart::CustomLight, shownRecord(fixedRecordMap(*record), map),
-        listedIn(&BaseDevice::getCustomLightModelInfo, mode.id), &BaseDevice::updateCustomLightModeInfo,
+        ShownRecord::listedIn(&BaseDevice::getCustomLightModelInfo, mode.id), &BaseDevice::updateCustomLightModeInfo,
         QT_TR_NOOP("Failed to update static lighting effect"),
         [this, id = mode.id](const QVariantMap& written) {
             storeContext(CustomLight, written);

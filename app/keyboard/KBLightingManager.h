@@ -365,10 +365,6 @@ private:
     void writeShownRecord(int key, const QString& part, const ShownRecord& record, ShownRecord::Read read,
                           bool (BaseDevice::*update)(QVariantMap), const char* failure,
                           std::function<void(const QVariantMap& written)> written, std::function<void()> restore);
-    // The reads of a held record: the one of id in a list of its kind, or
-    // the one record a read answers.
-    static ShownRecord::Read listedIn(QVariantMap (BaseDevice::*list)(), int id);
-    static ShownRecord::Read answeredBy(QVariantMap (BaseDevice::*read)());
     // A record edited on the fields, measured from what they were set from
     // when that is this mode's record, else from the list's record.
     ShownRecord shownRecord(const QVariantMap& listed, const QVariantMap& edited) const;

@@ -172,7 +172,7 @@ bool KBLightingManager::saveSideLightMode()
     writeShownRecord(
         SideRecord + id, ProfilePart::SideLightModel,
         shownRecord(dynamicRecordMap(m_dynamicLightModes.at(m_index)), map),
-        listedIn(&BaseDevice::getSideLightModelInfo, id), &BaseDevice::updateSideeLightModeInfo,
+        ShownRecord::listedIn(&BaseDevice::getSideLightModelInfo, id), &BaseDevice::updateSideeLightModeInfo,
         QT_TR_NOOP("Failed to update Sidelighting effect"),
         [this, id](const QVariantMap& written) { takeRecord(id, written); },
         [this, id] {
@@ -228,7 +228,7 @@ bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
     const QVariantMap map = dynamicModeMap();
     writeShownRecord(
         IndicatorRecord, light.part, ShownRecord(m_indicatorShown.configuration, m_indicatorShown.record, map),
-        answeredBy(light.read), light.update, light.saveFailure,
+        ShownRecord::answeredBy(light.read), light.update, light.saveFailure,
         [this](const QVariantMap& written) { m_indicatorShown.record = written; },
         [this, &light] { initIndicatorLight(light); });
     return true;

@@ -76,6 +76,16 @@ int currentLevel(const QVariantMap& levels)
     return levels.value(QStringLiteral("CurDpiGear")).toInt();
 }
 
+// A change of the level list made again on the levels the mouse holds.
+using LevelEdit = std::function<QVariantMap(QVector<DpiModel::DpiInfo> rows, int current)>;
+ShownRecord::Redo redoOnHeld(const LevelEdit& edit)
+{
+    return [edit](const QVariantMap& held) {
+        const std::optional<QVector<DpiModel::DpiInfo>> rows = levelRows(held);
+        return rows ? edit(*rows, currentLevel(held)) : QVariantMap();
+    };
+}
+
 // The current level once level index is deleted: the one below a deleted
 // current level, the first staying first.
 int currentAfterDeleting(int current, int index)
@@ -387,13 +397,7 @@ bool MSDpiManager::writeShownLevels(const QVariantMap& shown, const QVariantMap&
     return write(
         [record](BaseDevice& device) {
             return record.write(
-                device,
-                [](BaseDevice& held) {
-                    const QVariantMap levels = held.getDPIListInfo();
-                    return levels.value(QStringLiteral("code")).toInt() == 1
-                        ? levels.value(QStringLiteral("DataMap")).toMap()
-                        : QVariantMap();
-                },
+                device, ShownRecord::answeredBy(&BaseDevice::getDPIListInfo),
                 [](BaseDevice& held, const QVariantMap& levels) { return held.setDPIListInfo(levels); });
         },
         failureText, [record, applied = std::move(applied)] { applied(record.written()); });
@@ -456,10 +460,6 @@ bool MSDpiManager::writeAddedLevel()
         return levelMap(rows, current);
     };
     const QVariantMap map = added(levels(), m_gridViewIndex);
-    const ShownRecord::Redo redo = [added](const QVariantMap& held) {
-        const std::optional<Levels> rows = levelRows(held);
-        return rows ? added(*rows, currentLevel(held)) : QVariantMap();
-    };
     return writeShownLevels(
         levelMap(levels(), m_gridViewIndex), map, failed,
         [this, map](const QVariantMap& written) {
@@ -467,7 +467,7 @@ bool MSDpiManager::writeAddedLevel()
             store(QStringLiteral("dpi"), written);
             emit dpiLevelAdded(m_dpiModel->rowCount() - 1);
         },
-        redo);
+        redoOnHeld(added));
 }
 
 bool MSDpiManager::deleteDpiInfo(int index)
@@ -495,10 +495,6 @@ bool MSDpiManager::writeDeletedLevel(int index)
         return levelMap(rows, currentAfterDeleting(current, index));
     };
     const QVariantMap map = deleted(levels(), m_gridViewIndex);
-    const ShownRecord::Redo redo = [deleted](const QVariantMap& held) {
-        const std::optional<Levels> rows = levelRows(held);
-        return rows ? deleted(*rows, currentLevel(held)) : QVariantMap();
-    };
     const int newCurrent = currentAfterDeleting(m_gridViewIndex, index);
     return writeShownLevels(
         levelMap(levels(), m_gridViewIndex), map, failed,
@@ -509,7 +505,7 @@ bool MSDpiManager::writeDeletedLevel(int index)
             });
             store(QStringLiteral("dpi"), written);
         },
-        redo);
+        redoOnHeld(deleted));
 }
 
 bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)

@@ -13,6 +13,26 @@ ShownRecord::ShownRecord(int builtOn, QVariantMap shown, QVariantMap edited, Red
 {
 }
 
+ShownRecord::Read ShownRecord::listedIn(QVariantMap (BaseDevice::*list)(), int id)
+{
+    return [list, id](BaseDevice& held) {
+        for (const QVariant& entry : (held.*list)().value(QStringLiteral("DataList")).toList()) {
+            if (entry.toMap().value(QStringLiteral("ID")).toInt() == id)
+                return entry.toMap();
+        }
+        return QVariantMap();
+    };
+}
+
+ShownRecord::Read ShownRecord::answeredBy(QVariantMap (BaseDevice::*read)())
+{
+    return [read](BaseDevice& held) {
+        const QVariantMap answer = (held.*read)();
+        return answer.value(QStringLiteral("code")).toInt() == 1 ? answer.value(QStringLiteral("DataMap")).toMap()
+                                                                 : QVariantMap();
+    };
+}
+
 // getCurConfigRecord asks the device nothing: it is what the object entered
 // last, its own switch as soon as the report was decoded.
 bool ShownRecord::write(BaseDevice& device, const Read& read, const Write& write) const

@@ -27,6 +27,11 @@ public:
     // empty when that record cannot take it.
     using Redo = std::function<QVariantMap(const QVariantMap& held)>;
 
+    // The reads of a held record: the one of id in a list of its kind, or
+    // the one record a read answers.
+    static Read listedIn(QVariantMap (BaseDevice::*list)(), int id);
+    static Read answeredBy(QVariantMap (BaseDevice::*read)());
+
     // shown was read in configuration builtOn (ReadConfiguration::Unknown:
     // never read, always completed). Without redo, the fields the user
     // changed are laid over the record the device holds.
