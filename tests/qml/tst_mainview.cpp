@@ -303,6 +303,27 @@ private slots:
         QTRY_VERIFY(!toolTip());
     }
 
+    // Nor does a tip its loader let go while its delay runs (the pointer
+    // leaving): the loader ends the tip's context, takes the tip out of the
+    // window and deletes it only later, so the delay can run out between.
+    void toolTipLetGoByItsLoaderStaysClosed()
+    {
+        LogCapture log;
+        showWindow();
+        auto* context = new QQmlContext(qmlContext(view->rootObject()));
+        QQmlComponent component(view->engine(), QUrl(QStringLiteral("qrc:/Controls/ShownToolTip.qml")));
+        std::unique_ptr<QQuickItem> tip(qobject_cast<QQuickItem*>(component.create(context)));
+        QVERIFY2(tip, qPrintable(component.errorString()));
+        tip->setParentItem(item("themeButton"));
+        tip->setProperty("text", QStringLiteral("Theme"));
+        tip->setProperty("delay", TipDelayMs);
+        QVERIFY(QMetaObject::invokeMethod(tip.get(), "open"));
+        delete context;
+        tip->setParentItem(nullptr);
+        QTest::qWait(TipDelayMs + 200);
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
     void progressDialogHoldsTheMask()
     {
         showWindow();

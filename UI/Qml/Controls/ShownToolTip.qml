@@ -5,25 +5,42 @@ import QtQuick.Window 2.15
 // and only while its window is shown.
 Item {
     property alias text: tip.text
-    property alias delay: tip.delay
+    property int delay: 0
     property real tipWidth: 0
     // A window hidden or closing (the pointer resting on a control as it
     // goes) has no place to open a tip in.
     readonly property bool windowShown: Window.window !== null && Window.visibility !== Window.Hidden
 
-    function open() { if (windowShown) tip.visible = true }
+    function open() {
+        if (delay > 0)
+            wait.restart()
+        else
+            show()
+    }
+
+    function show() { if (windowShown) tip.visible = true }
+
+    function close() {
+        wait.stop()
+        tip.visible = false
+    }
+
+    // The delay is ours, not the popup's: a loader letting the tip go ends
+    // its handlers before it takes the tip out of the window, and the popup's
+    // own delay would still open it then, with no window to open in.
+    Timer {
+        id: wait
+        interval: delay
+        onTriggered: show()
+    }
 
     SkinToolTip {
         id: tip
         width: tipWidth > 0 ? tipWidth : implicitWidth
     }
 
-    // Let go by its loader when the pointer leaves (a popup opening over the
-    // control does that too), the tip loses its window at once but is
-    // deleted later: its delay must not run out in between and open it
-    // nowhere.
-    onParentChanged: if (!parent) tip.visible = false
+    onParentChanged: if (!parent) close()
     // Nor may it open once its item has left the window (a page or pop-up
     // closing while the delay runs) or its window is hidden.
-    onWindowShownChanged: if (!windowShown) tip.visible = false
+    onWindowShownChanged: if (!windowShown) close()
 }
