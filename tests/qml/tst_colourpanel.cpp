@@ -56,7 +56,8 @@ class TestColourPanel : public QObject
     std::unique_ptr<QObject> manager;
     std::unique_ptr<QQuickItem> panel;
 
-    bool open(const QString& colour)
+    // The page gives the panel its manager as it makes it, or later.
+    bool open(const QString& colour, bool managerLater = false)
     {
         engine = std::make_unique<QQmlEngine>();
         QQmlComponent stub(engine.get());
@@ -73,8 +74,11 @@ class TestColourPanel : public QObject
             qInfo() << component.errorString();
             return false;
         }
-        made->setProperty("manager", QVariant::fromValue(manager.get()));
+        if (!managerLater)
+            made->setProperty("manager", QVariant::fromValue(manager.get()));
         component.completeCreate();
+        if (managerLater)
+            made->setProperty("manager", QVariant::fromValue(manager.get()));
         panel.reset(qobject_cast<QQuickItem*>(made));
         window = std::make_unique<QQuickWindow>();
         window->resize(800, 300);
@@ -84,6 +88,14 @@ class TestColourPanel : public QObject
     }
 
     QQuickItem* item(const QString& name) const { return MainViewHarness::visualChild(panel.get(), name); }
+
+    QStringList channels() const
+    {
+        QStringList shown;
+        for (const char* channel : {"channelR", "channelG", "channelB"})
+            shown.append(item(QLatin1String(channel))->property("text").toString());
+        return shown;
+    }
     qreal hsv(const char* name) const { return panel->property(name).toReal(); }
 
     // The hue, saturation and brightness the palette and hue bar draw.
@@ -148,6 +160,27 @@ private slots:
         compareShown(hue, saturation, brightness);
         QCOMPARE(manager->property("offered").toStringList(), QStringList());
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // The fields show the manager's colour however the panel got its
+    // manager (the page's may come once the colour is read), "Rainbow" as
+    // none. Typed into empty fields, one channel would send the others as 0.
+    void fieldsShowTheColour_data()
+    {
+        QTest::addColumn<bool>("managerLater");
+        QTest::newRow("manager given as the panel is made") << false;
+        QTest::newRow("manager given to the made panel") << true;
+    }
+
+    void fieldsShowTheColour()
+    {
+        QFETCH(bool, managerLater);
+        QVERIFY(open(QStringLiteral("#0A80FF"), managerLater));
+        QCOMPARE(channels(), (QStringList {"10", "128", "255"}));
+        manager->setProperty("latestColor", QStringLiteral("Rainbow"));
+        QCOMPARE(channels(), (QStringList {"", "", ""}));
+        manager->setProperty("latestColor", QStringLiteral("#0A80FF"));
+        QCOMPARE(channels(), (QStringList {"10", "128", "255"}));
     }
 
     // A grey has no hue of its own: the palette keeps the one it shows.

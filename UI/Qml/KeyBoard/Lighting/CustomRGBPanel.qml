@@ -137,6 +137,8 @@ Item {
     implicitHeight: content.height
 
     Component.onCompleted: showChannels()
+    // The page may give its manager once the colour is already read.
+    onMChanged: showChannels()
 
     Connections {
         target: panel.m
