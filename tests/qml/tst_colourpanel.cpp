@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -42,7 +43,20 @@ QtObject {
 }
 )";
 
+// How the page makes the panel: its manager given as it is made or once
+// it is made, or made by an asynchronous loader, as the window makes a page.
+enum class Making { ManagerAsMade, ManagerLater, InSteps };
+
+// Makes what is asked in a frame's slice.
+class FrameIncubation : public QQmlIncubationController
+{
+public:
+    void frame() { incubateFor(16); }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Making)
 
 // The colour panel offscreen over a stand-in manager: its palette and hue
 // bar show the current colour, whoever set it.
@@ -56,8 +70,31 @@ class TestColourPanel : public QObject
     std::unique_ptr<QObject> manager;
     std::unique_ptr<QQuickItem> panel;
 
-    // The page gives the panel its manager as it makes it, or later.
-    bool open(const QString& colour, bool managerLater = false)
+    QObject* make(QQmlComponent& component, Making making)
+    {
+        QObject* made = component.beginCreate(engine->rootContext());
+        if (made && making != Making::ManagerLater)
+            made->setProperty("manager", QVariant::fromValue(manager.get()));
+        component.completeCreate();
+        if (made && making == Making::ManagerLater)
+            made->setProperty("manager", QVariant::fromValue(manager.get()));
+        return made && making == Making::InSteps ? madeInSteps(made) : made;
+    }
+
+    // The page's loader makes the panel between frames: the panel is
+    // complete before its repeated fields are made.
+    QObject* madeInSteps(QObject* loader)
+    {
+        FrameIncubation frames;
+        engine->setIncubationController(&frames);
+        loader->setProperty("active", true);
+        while (frames.incubatingObjectCount() > 0)
+            frames.frame();
+        engine->setIncubationController(nullptr);
+        return loader;
+    }
+
+    bool open(const QString& colour, Making making = Making::ManagerAsMade)
     {
         engine = std::make_unique<QQmlEngine>();
         QQmlComponent stub(engine.get());
@@ -66,19 +103,18 @@ class TestColourPanel : public QObject
         if (!manager)
             return false;
         manager->setProperty("latestColor", colour);
+        const QByteArray source = making == Making::InSteps
+            ? "import QtQuick 2.15\nimport \"qrc:/KeyBoard/Lighting\"\n"
+              "Loader { id: page; property var manager: null; active: false; asynchronous: true\n"
+              "sourceComponent: Component { CustomRGBPanel { panelMode: \"side\"; manager: page.manager } } }"
+            : "import \"qrc:/KeyBoard/Lighting\"\nCustomRGBPanel { panelMode: \"side\" }";
         QQmlComponent component(engine.get());
-        component.setData("import \"qrc:/KeyBoard/Lighting\"\nCustomRGBPanel { panelMode: \"side\" }",
-                          QUrl(QStringLiteral("qrc:/KeyBoard/Lighting/ColourPanelTest.qml")));
-        QObject* made = component.beginCreate(engine->rootContext());
+        component.setData(source, QUrl(QStringLiteral("qrc:/KeyBoard/Lighting/ColourPanelTest.qml")));
+        QObject* made = make(component, making);
         if (!made) {
             qInfo() << component.errorString();
             return false;
         }
-        if (!managerLater)
-            made->setProperty("manager", QVariant::fromValue(manager.get()));
-        component.completeCreate();
-        if (managerLater)
-            made->setProperty("manager", QVariant::fromValue(manager.get()));
         panel.reset(qobject_cast<QQuickItem*>(made));
         window = std::make_unique<QQuickWindow>();
         window->resize(800, 300);
@@ -162,20 +198,21 @@ private slots:
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
-    // The fields show the manager's colour however the panel got its
-    // manager (the page's may come once the colour is read), "Rainbow" as
-    // none. Typed into empty fields, one channel would send the others as 0.
+    // The fields show the manager's colour however the panel was made (the
+    // page's manager may come once the colour is read), "Rainbow" as none.
+    // Typed into empty fields, one channel would send the others as 0.
     void fieldsShowTheColour_data()
     {
-        QTest::addColumn<bool>("managerLater");
-        QTest::newRow("manager given as the panel is made") << false;
-        QTest::newRow("manager given to the made panel") << true;
+        QTest::addColumn<Making>("making");
+        QTest::newRow("manager given as the panel is made") << Making::ManagerAsMade;
+        QTest::newRow("manager given to the made panel") << Making::ManagerLater;
+        QTest::newRow("made in steps") << Making::InSteps;
     }
 
     void fieldsShowTheColour()
     {
-        QFETCH(bool, managerLater);
-        QVERIFY(open(QStringLiteral("#0A80FF"), managerLater));
+        QFETCH(Making, making);
+        QVERIFY(open(QStringLiteral("#0A80FF"), making));
         QCOMPARE(channels(), (QStringList {"10", "128", "255"}));
         manager->setProperty("latestColor", QStringLiteral("Rainbow"));
         QCOMPARE(channels(), (QStringList {"", "", ""}));

@@ -16,7 +16,7 @@ Item {
     readonly property bool rainbowMode: m !== null && m.configType === 3 && m.type === 2 && m.gradientType === 1
                                         && m.lightModeName === "Rainbow"
     readonly property bool gradient: m !== null && m.type === 2 && m.gradientType !== 1
-    readonly property bool rainbowShown: m !== null && m.latestColor === "Rainbow"
+    readonly property bool rainbowShown: showsRainbow(m)
     readonly property var presets: ["#FF0000", "#FF8A00", "#FFF500", "#00FF0A", "#00F0FF", "#0094FF", "#000AFF",
                                     "#FA00FF"]
     readonly property bool masked: m !== null && !rainbowMode
@@ -109,20 +109,28 @@ Item {
     // the light shown before (the tabs share the panel). The palette keeps
     // its hue and handle where they already give the colour, so a drag
     // through grey or black does not throw them back to red.
+    // Handlers of a new colour ask the manager: rainbowShown may not have
+    // followed it yet.
+    function showsRainbow(manager) { return manager !== null && manager.latestColor === "Rainbow" }
+
+    function channelText(k) {
+        return !m || showsRainbow(m) ? "" : String(LightingColor.channelsOf(m.latestColor)[k])
+    }
+
     function showChannels() {
         if (!m)
             return
-        if (rainbowShown) {
-            for (var k = 0; k < 3 && channels.itemAt(k); ++k)
-                channels.itemAt(k).value = ""
+        for (var k = 0; k < 3; ++k) {
+            if (channels.itemAt(k))
+                channels.itemAt(k).value = channelText(k)
+        }
+        if (showsRainbow(m)) {
             hue = 0
             saturation = 0
             brightness = 1
             return
         }
         var values = LightingColor.channelsOf(m.latestColor)
-        for (var i = 0; i < 3 && channels.itemAt(i); ++i)
-            channels.itemAt(i).value = String(values[i])
         var colour = LightingColor.hexOf(values[0], values[1], values[2]).toUpperCase()
         if (colour === paletteColour())
             return
@@ -267,6 +275,9 @@ Item {
                 Repeater {
                     id: channels
                     model: ["R", "G", "B"]
+                    // Made after the panel completes when a loader makes the
+                    // page between frames.
+                    onItemAdded: item.value = panel.channelText(index)
 
                     Row {
                         property alias value: field.text
