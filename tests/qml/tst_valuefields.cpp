@@ -354,6 +354,31 @@ private slots:
         QCOMPARE(red->property("text").toString(), QStringLiteral("0"));
     }
 
+    // A red typed back to the one the field showed before the program's
+    // last colour is the user's change, and is written.
+    void aValueTypedBackToAnEarlierOneIsSent()
+    {
+        QQuickItem* red = openField(QStringLiteral("keyboard"), LightingModule, QStringLiteral("colourPanel"),
+                                    QStringLiteral("channelR"));
+        QVERIFY(red);
+        DevicePageWindow& page = *window(QStringLiteral("keyboard"));
+        auto* lighting = page.page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QVERIFY(lighting);
+        // Another colour shown, then the keyboard's again, as a switch there
+        // and back shows them.
+        lighting->setLatestColor(QStringLiteral("#00FF0A"));
+        lighting->setLatestColor(QStringLiteral("#0A80FF"));
+        QTRY_COMPARE(red->property("text").toString(), QStringLiteral("10"));
+
+        focus(page, red);
+        retype(page, QStringLiteral("0"));
+        QTest::keyClick(page.view(), Qt::Key_Return);
+        leave(page, red);
+
+        const quint32 breathing = SimFirmware::keyboardProfilePage(0) + Lighting::TrendModes + 1 * 8;
+        QTRY_COMPARE(firmware().memory(breathing, 8).toHex(' '), QByteArray("3c 46 01 00 00 80 ff 00"));
+    }
+
     // The typed value, snapped onto the page's list, is all that is written:
     // both DPI records of the level, nothing else.
     void aTypedValueIsWrittenAlone()

@@ -23,17 +23,18 @@ QtObject {
     readonly property Connections links: Connections {
         target: typed.textField
 
-        // textChanged comes before textEdited: previous is the text the
-        // keystroke changed.
         function onTextChanged() {
             typed.previous = typed.current
             typed.current = typed.textField.text
         }
+        // The text the keystroke changed: Qt tells of an edit before the
+        // text's change, current then still holds it; previous once the
+        // change was told first.
         function onTextEdited() {
             if (typed.typing)
                 return
             typed.typing = true
-            typed.before = typed.previous
+            typed.before = typed.current !== typed.textField.text ? typed.current : typed.previous
         }
         function onEditingFinished() {
             if (!typed.typing)
