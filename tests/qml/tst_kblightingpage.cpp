@@ -25,6 +25,7 @@
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 
@@ -193,17 +194,25 @@ class TestKBLightingPage : public QObject
         typeRed(view, '5');
     }
 
-    // The red channel's field given digit, as a user types it.
+    // The red channel's field given digit, as a user types it. The keys go
+    // in one go: a read answered between them would replace the typing, as
+    // it does a user's (the value fields' tests hold that).
     void typeRed(ViewHandler* view, char digit)
     {
         QQuickItem* red = shown(QStringLiteral("channelR"));
         QVERIFY(red);
         click(red);
         QTRY_VERIFY(red->hasActiveFocus());
-        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(view, Qt::Key_Backspace);
-        QTest::keyClick(view, digit);
-        QTest::keyClick(view, Qt::Key_Return);
+        const auto key = [view](int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, code, modifiers, text);
+                QCoreApplication::sendEvent(view, &event);
+            }
+        };
+        key(Qt::Key_A, QString(), Qt::ControlModifier);
+        key(Qt::Key_Backspace, QString());
+        key(Qt::Key_0 + (digit - '0'), QString(QLatin1Char(digit)));
+        key(Qt::Key_Return, QString());
     }
 
     void noQmlWarnings(const LogCapture& log)
