@@ -186,6 +186,24 @@ class tst_ValueFields : public QObject
         return field(*page, holder, name);
     }
 
+    // The lighting page's red channel, with its page and the page's manager.
+    struct RedField
+    {
+        QQuickItem* field = nullptr;
+        DevicePageWindow* page = nullptr;
+        KBLightingManager* lighting = nullptr;
+    };
+
+    RedField openRed()
+    {
+        RedField red;
+        red.field =
+            openField(QStringLiteral("keyboard"), LightingModule, QStringLiteral("colourPanel"), QStringLiteral("channelR"));
+        red.page = red.field ? window(QStringLiteral("keyboard")) : nullptr;
+        red.lighting = red.page ? red.page->page()->pageManager<KBLightingManager>(DeviceManager::KBLighting) : nullptr;
+        return red;
+    }
+
 private slots:
     void cleanupTestCase()
     {
@@ -309,10 +327,10 @@ private slots:
     // nothing.
     void aColourChosenAfterAnEmptiedChannelIsNotSentAgain()
     {
-        QQuickItem* red = openField(QStringLiteral("keyboard"), LightingModule, QStringLiteral("colourPanel"),
-                                    QStringLiteral("channelR"));
-        QVERIFY(red);
-        DevicePageWindow& page = *window(QStringLiteral("keyboard"));
+        const RedField opened = openRed();
+        QVERIFY(opened.lighting);
+        QQuickItem* red = opened.field;
+        DevicePageWindow& page = *opened.page;
         focus(page, red);
         retype(page, QString());
         leave(page, red);
@@ -334,18 +352,16 @@ private slots:
     // typing: leaving R then sends nothing.
     void aTextSetWhileTypingIsNotSent()
     {
-        QQuickItem* red = openField(QStringLiteral("keyboard"), LightingModule, QStringLiteral("colourPanel"),
-                                    QStringLiteral("channelR"));
-        QVERIFY(red);
-        DevicePageWindow& page = *window(QStringLiteral("keyboard"));
-        auto* lighting = page.page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
-        QVERIFY(lighting);
+        const RedField opened = openRed();
+        QVERIFY(opened.lighting);
+        QQuickItem* red = opened.field;
+        DevicePageWindow& page = *opened.page;
         const int mark = firmware().memoryRequests().size();
 
         focus(page, red);
         retype(page, QStringLiteral("5"));
         // As a switch or a reload shows another colour.
-        lighting->setLatestColor(QStringLiteral("#00FF0A"));
+        opened.lighting->setLatestColor(QStringLiteral("#00FF0A"));
         QTRY_COMPARE(red->property("text").toString(), QStringLiteral("0"));
         leave(page, red);
 
@@ -358,16 +374,14 @@ private slots:
     // last colour is the user's change, and is written.
     void aValueTypedBackToAnEarlierOneIsSent()
     {
-        QQuickItem* red = openField(QStringLiteral("keyboard"), LightingModule, QStringLiteral("colourPanel"),
-                                    QStringLiteral("channelR"));
-        QVERIFY(red);
-        DevicePageWindow& page = *window(QStringLiteral("keyboard"));
-        auto* lighting = page.page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
-        QVERIFY(lighting);
+        const RedField opened = openRed();
+        QVERIFY(opened.lighting);
+        QQuickItem* red = opened.field;
+        DevicePageWindow& page = *opened.page;
         // Another colour shown, then the keyboard's again, as a switch there
         // and back shows them.
-        lighting->setLatestColor(QStringLiteral("#00FF0A"));
-        lighting->setLatestColor(QStringLiteral("#0A80FF"));
+        opened.lighting->setLatestColor(QStringLiteral("#00FF0A"));
+        opened.lighting->setLatestColor(QStringLiteral("#0A80FF"));
         QTRY_COMPARE(red->property("text").toString(), QStringLiteral("10"));
 
         focus(page, red);
