@@ -133,18 +133,19 @@ class tst_ValueFields : public QObject
 
     const SimFirmware& firmware() const { return m_mouse ? m_mouse->mouse().firmware : m_keyboard->keyboard().firmware; }
 
-    // The field, shown and taking input, below the item of that name.
+    // The field, shown and taking input, below the item of that name; null
+    // when none came to take input.
     static QQuickItem* field(DevicePageWindow& window, const QString& holder, const QString& name)
     {
         QQuickItem* field = nullptr;
-        QTest::qWaitFor(
+        const bool takesInput = QTest::qWaitFor(
             [&] {
                 QQuickItem* below = window.shown(holder);
                 field = below ? MainViewHarness::visibleBelow(below, name) : nullptr;
                 return field && field->isEnabled();
             },
             5000);
-        return field;
+        return takesInput ? field : nullptr;
     }
 
     // A click into the field, as a user gives it focus.
