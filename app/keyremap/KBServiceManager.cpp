@@ -308,24 +308,25 @@ void KBServiceManager::selectAToZ()
     });
 }
 
-void KBServiceManager::clearSelectedDeviceKey()
+void KBServiceManager::unchooseAll()
 {
     for (const QPointer<QQuickItem>& key : qAsConst(m_chosenItems)) {
         if (key)
             setSelected(key, false);
     }
     m_chosenItems.clear();
+}
+
+void KBServiceManager::clearSelectedDeviceKey()
+{
+    unchooseAll();
     emit clearSelectedKey(true);
     emit deviceKeySelectionChanged(m_chosenItems);
 }
 
 void KBServiceManager::chooseKeys(const ItemList& keys)
 {
-    for (const QPointer<QQuickItem>& key : qAsConst(m_chosenItems)) {
-        if (key)
-            setSelected(key, false);
-    }
-    m_chosenItems.clear();
+    unchooseAll();
     for (const QPointer<QQuickItem>& key : keys) {
         if (!key || !m_keyItems.contains(key))
             continue;

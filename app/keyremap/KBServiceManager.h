@@ -112,6 +112,7 @@ private:
     void requestSelectionToast();
     template<typename Predicate>
     void selectWhere(Predicate chosen);
+    void unchooseAll();
 
     const QPointer<MQuickView> m_view;
     const QPointer<PromptManager> m_promptManager;

@@ -517,13 +517,16 @@ bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
     }
     if (!levelsWritable())
         return false;
+    const auto withXY = [this](const Levels& held) {
+        QVariantMap map = levelMap(held.mid(1), m_gridViewIndex);
+        map.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
+        return map;
+    };
     Levels rows = m_dpiModel->getDpiInfoList();
-    QVariantMap shown = levelMap(rows.mid(1), m_gridViewIndex);
-    shown.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
+    const QVariantMap shown = withXY(rows);
     rows[level].DpiX = x;
     rows[level].DpiY = y;
-    QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
-    map.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
+    const QVariantMap map = withXY(rows);
     return writeShownLevels(shown, map, failed, [this, rows, map](const QVariantMap& written) {
         showWritten(map, written, [this, rows] {
             m_dpiModel->setDpiInfoList(rows);

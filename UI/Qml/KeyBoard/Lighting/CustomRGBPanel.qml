@@ -104,11 +104,6 @@ Item {
         return Qt.hsla(hsl.h, hsl.s, hsl.l, 1).toString().toUpperCase()
     }
 
-    // The fields and the palette show the edited light's colour. "Rainbow"
-    // is no one colour: they show none, as the panel starts, and nothing of
-    // the light shown before (the tabs share the panel). The palette keeps
-    // its hue and handle where they already give the colour, so a drag
-    // through grey or black does not throw them back to red.
     // Handlers of a new colour ask the manager: rainbowShown may not have
     // followed it yet.
     function showsRainbow(manager) { return manager !== null && manager.latestColor === "Rainbow" }
@@ -117,6 +112,11 @@ Item {
         return !m || showsRainbow(m) ? "" : String(LightingColor.channelsOf(m.latestColor)[k])
     }
 
+    // The fields and the palette show the edited light's colour. "Rainbow"
+    // is no one colour: they show none, as the panel starts, and nothing of
+    // the light shown before (the tabs share the panel). The palette keeps
+    // its hue and handle where they already give the colour, so a drag
+    // through grey or black does not throw them back to red.
     function showChannels() {
         if (!m)
             return
