@@ -4,6 +4,9 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "writes/ReadValues.h"
+
+#include <functional>
 
 using namespace ReaderResults;
 
@@ -56,7 +59,8 @@ void ReadDataHandler::getTriggerInfoList(const QVariantList& keyList)
 void ReadDataHandler::getDynamicLightList()
 {
     readIfNewest(
-        TaskType::DynamicLightList, [](BaseDevice& device) { return device.getTrendLightModelInfo(); },
+        TaskType::DynamicLightList,
+        [](BaseDevice& device) { return ReadEntry::stamped(device, std::mem_fn(&BaseDevice::getTrendLightModelInfo)); },
         &ReadDataHandler::emitDynamicLightListChanged);
 }
 
@@ -66,7 +70,7 @@ void ReadDataHandler::getFixedLightList()
 {
     if (m_servedDevice)
         answerUnlessWritten(TaskType::FixedLightList, 0, &ReadDataHandler::emitFixedLightListChanged,
-                            m_servedDevice->getCustomLightModelInfo());
+                            ReadEntry::stamped(*m_servedDevice, std::mem_fn(&BaseDevice::getCustomLightModelInfo)));
 }
 
 void ReadDataHandler::getMacroInfoList()
@@ -253,6 +257,7 @@ void ReadDataHandler::getFixedCustomLightNum()
 void ReadDataHandler::getCurDPIListInfo()
 {
     readIfNewest(
-        TaskType::CurDPIListInfo, [](BaseDevice& device) { return device.getDPIListInfo(); },
+        TaskType::CurDPIListInfo,
+        [](BaseDevice& device) { return ReadEntry::stamped(device, std::mem_fn(&BaseDevice::getDPIListInfo)); },
         &ReadDataHandler::emitCurDPIListInfoChanged);
 }

@@ -125,53 +125,46 @@ bool KBLightingManager::saveLightMode()
     return false;
 }
 
-void KBLightingManager::writeRecord(int key, const QString& part, LatestWrite::Write write, const char* failure,
-                                    std::function<void()> written, std::function<void()> restore)
-{
-    m_recordWrites.ask(m_device, key, std::move(write), RequestEffect::change({part}),
-                       [this, failure, written = std::move(written), restore = std::move(restore)](bool ok, bool last) {
-                           if (ok) {
-                               written();
-                               return;
-                           }
-                           toast(QStringLiteral("error"), tr(failure));
-                           if (last)
-                               restore();
-                       });
-}
-
-void KBLightingManager::writeShownRecord(int key, const QString& part, const ShownRecord& record,
+void KBLightingManager::writeShownRecord(int key, const QString& part, ShownFields* fields,
+                                         const ReadValues<QVariantMap>& listed, const QVariantMap& edited,
                                          ShownRecord::Read read, bool (BaseDevice::*update)(QVariantMap),
                                          const char* failure, std::function<void(const QVariantMap&)> written,
                                          std::function<void()> restore)
 {
-    writeRecord(
-        key, part,
+    const ShownRecord record = fields ? fields->edit(edited) : ShownRecord(listed, edited);
+    m_recordWrites.ask(
+        m_device, key,
         [record, read = std::move(read), update](BaseDevice& device) {
             return record.write(device, read,
                                 [update](BaseDevice& held, const QVariantMap& map) { return (held.*update)(map); });
         },
-        failure,
-        [record, written = std::move(written), restore] {
-            written(record.written());
-            if (record.completedElsewhere())
+        RequestEffect::change({part}),
+        [this, record, fields, failure, written = std::move(written), restore = std::move(restore)](bool ok,
+                                                                                                    bool last) {
+            if (fields)
+                fields->answered(record, ok, last);
+            if (ok) {
+                written(record.written().values);
+                if (record.completedElsewhere())
+                    restore();
+                return;
+            }
+            toast(QStringLiteral("error"), tr(failure));
+            if (last)
                 restore();
-        },
-        restore);
+        });
 }
 
-ShownRecord KBLightingManager::shownRecord(const QVariantMap& listed, const QVariantMap& edited) const
+ShownFields* KBLightingManager::fieldsShowing(const QVariantMap& edited)
 {
     const QString id = QStringLiteral("ID");
-    if (m_fieldsFrom.record.value(id) == edited.value(id))
-        return ShownRecord(m_fieldsFrom.configuration, m_fieldsFrom.record, edited);
-    return ShownRecord(m_listsReadIn.configuration(), listed, edited);
+    return m_fieldsFrom.shown().values.value(id) == edited.value(id) ? &m_fieldsFrom : nullptr;
 }
 
 // A dynamic or side-light record takes what its save wrote.
 void KBLightingManager::takeRecord(int id, const QVariantMap& map)
 {
-    for (DynamicLightMode& mode : m_dynamicLightModes) {
+    for (DynamicLightMode& mode : m_dynamicLightModes.values) {
         if (mode.id != id)
             continue;
         mode.brightness = intOf(map, "Brightness");
@@ -205,7 +198,8 @@ bool KBLightingManager::saveDynamicMode()
     else
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
-        DynamicRecord + id, ProfilePart::TrendLightModel, shownRecord(dynamicRecordMap(*record), map),
+        DynamicRecord + id, ProfilePart::TrendLightModel, fieldsShowing(map),
+        {dynamicRecordMap(*record), m_dynamicLightModes.entry}, map,
         ShownRecord::listedIn(&BaseDevice::getTrendLightModelInfo, id), &BaseDevice::updateTrendLightModeInfo,
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
         [this, id](const QVariantMap& written) {
@@ -245,12 +239,13 @@ bool KBLightingManager::saveCustomMode()
     else if (m_configType == SteadyRainbowConfig && mode.name == Rainbow)
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
-        CustomRecord + mode.id, ProfilePart::CustomLight, shownRecord(fixedRecordMap(*record), map),
+        CustomRecord + mode.id, ProfilePart::CustomLight, fieldsShowing(map),
+        {fixedRecordMap(*record), m_fixedLightModes.entry}, map,
         ShownRecord::listedIn(&BaseDevice::getCustomLightModelInfo, mode.id), &BaseDevice::updateCustomLightModeInfo,
         QT_TR_NOOP("Failed to update static lighting effect"),
         [this, id = mode.id](const QVariantMap& written) {
             storeContext(CustomLight, written);
-            for (FixedLightMode& held : m_fixedLightModes) {
+            for (FixedLightMode& held : m_fixedLightModes.values) {
                 if (held.id == id)
                     held = fixedModeOf(written);
             }
@@ -457,7 +452,7 @@ void KBLightingManager::customModeAdded(int outcome, const QVariantMap& map)
     mode.startB = intOf(map, "StartB");
     setChannels(mode.endR, mode.endG, mode.endB, Qt::white);
     m_lightModeModel->append(mode.id, mode.name, Fixed);
-    m_fixedLightModes.append(mode);
+    m_fixedLightModes.values.append(mode);
     emit customLightModeAdded(m_lightModeModel->rowCount() - 1);
 }
 
@@ -484,7 +479,7 @@ void KBLightingManager::deleteCustomLightMode(int index)
             const int row = rowOf(m_lightModeModel, id);
             if (row < 0 || !fixedModeAt(row))
                 return;
-            m_fixedLightModes.remove(row - m_dynamicLightModes.size() - 1);
+            m_fixedLightModes.values.remove(row - m_dynamicLightModes.values.size() - 1);
             m_lightModeModel->deleteAtIndex(row);
             if (row < m_index)
                 setIndex(m_index - 1);

@@ -69,7 +69,6 @@ QString KBLightingManager::colorString(int red, int green, int blue)
 void KBLightingManager::initDynamicLightMode()
 {
     m_chain.start();
-    m_listsReadIn.asked(m_device);
     emit emitGetDynamicLightList();
 }
 
@@ -121,8 +120,7 @@ void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
 {
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
         return;
-    m_dynamicLightModes = namedModes(retMap, m_dynamicLightModeConfigs);
-    m_listsReadIn.answered();
+    m_dynamicLightModes = {namedModes(retMap, m_dynamicLightModeConfigs), ReadEntry::of(retMap)};
     initFixedLightMode();
 }
 
@@ -130,9 +128,9 @@ void KBLightingManager::onFixedLightList(const QVariantMap& retMap)
 {
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get static lighting effects")))
         return;
-    m_fixedLightModes.clear();
+    m_fixedLightModes = {{}, ReadEntry::of(retMap)};
     for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList())
-        m_fixedLightModes.append(fixedModeOf(entry.toMap()));
+        m_fixedLightModes.values.append(fixedModeOf(entry.toMap()));
     initLightModeModel();
     getCurLightModel();
 }
@@ -151,9 +149,9 @@ FixedLightMode KBLightingManager::fixedModeOf(const QVariantMap& row)
 void KBLightingManager::initLightModeModel()
 {
     QVector<LightModeModel::LightModeInfo> rows {{NoMode, QString(), NoMode}};
-    for (const DynamicLightMode& mode : qAsConst(m_dynamicLightModes))
+    for (const DynamicLightMode& mode : qAsConst(m_dynamicLightModes.values))
         rows.append({mode.id, mode.name, Dynamic});
-    for (const FixedLightMode& mode : qAsConst(m_fixedLightModes))
+    for (const FixedLightMode& mode : qAsConst(m_fixedLightModes.values))
         rows.append({mode.id, mode.name, Fixed});
     if (m_lightModeModel)
         m_lightModeModel->setLightModeInfoList(rows);
@@ -178,7 +176,7 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
 {
     if (num >= 0)
         m_builtInFixedModes = num;
-    setCountOfNonDeletableElements(m_builtInFixedModes + m_dynamicLightModes.size() + 1);
+    setCountOfNonDeletableElements(m_builtInFixedModes + m_dynamicLightModes.values.size() + 1);
     setCurrentLightMode(m_index, false);
     if (m_chain.goesOn())
         emit emitGetBacklightSwitch();
@@ -187,13 +185,15 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
 const KBLightingManager::DynamicLightMode* KBLightingManager::dynamicModeAt(int row) const
 {
     const int position = row - 1;
-    return position >= 0 && position < m_dynamicLightModes.size() ? &m_dynamicLightModes.at(position) : nullptr;
+    return position >= 0 && position < m_dynamicLightModes.values.size() ? &m_dynamicLightModes.values.at(position)
+                                                                         : nullptr;
 }
 
 const KBLightingManager::FixedLightMode* KBLightingManager::fixedModeAt(int row) const
 {
-    const int position = row - m_dynamicLightModes.size() - 1;
-    return position >= 0 && position < m_fixedLightModes.size() ? &m_fixedLightModes.at(position) : nullptr;
+    const int position = row - m_dynamicLightModes.values.size() - 1;
+    return position >= 0 && position < m_fixedLightModes.values.size() ? &m_fixedLightModes.values.at(position)
+                                                                       : nullptr;
 }
 
 int KBLightingManager::rowOf(const LightModeModel* model, int id)
@@ -224,10 +224,10 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     setIndex(currentIndex);
     if (fixed) {
         applyFixedMode(*fixed);
-        showFieldsFrom(fixedRecordMap(*fixed));
+        showFieldsFrom(fixedRecordMap(*fixed), m_fixedLightModes.entry);
     } else {
         applyDynamicMode(row, *dynamic);
-        showFieldsFrom(dynamicRecordMap(*dynamic));
+        showFieldsFrom(dynamicRecordMap(*dynamic), m_dynamicLightModes.entry);
     }
 }
 

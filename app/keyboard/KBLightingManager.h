@@ -4,7 +4,8 @@
 #include "shell/PageReadChain.h"
 #include "shell/models/LightModeModel.h"
 #include "writes/LatestWrite.h"
-#include "writes/ReadConfiguration.h"
+#include "writes/ReadValues.h"
+#include "writes/ShownFields.h"
 #include "writes/ShownRecord.h"
 
 #include <QColor>
@@ -162,8 +163,8 @@ public:
     {
         return m_dynamicSideLightModeConfigs;
     }
-    const QVector<DynamicLightMode>& dynamicLightModes() const { return m_dynamicLightModes; }
-    const QVector<FixedLightMode>& fixedLightModes() const { return m_fixedLightModes; }
+    const QVector<DynamicLightMode>& dynamicLightModes() const { return m_dynamicLightModes.values; }
+    const QVector<FixedLightMode>& fixedLightModes() const { return m_fixedLightModes.values; }
     QVariantList layoutKeyList() const { return m_layoutKeyList; }
     DynamicLightingEffect* lightingEffect() const { return m_lightingEffect.get(); }
 
@@ -354,21 +355,19 @@ private:
     FixedLightMode editedMode(const FixedLightMode& record) const;
     // The records a save writes, one setting each (LatestWrite's key).
     enum RecordKey : int { DynamicRecord = 0, CustomRecord = 1000, SideRecord = 2000, IndicatorRecord = 3000 };
-    // Writes an edited record, held in the profile's part; a refusal of the
-    // last one asked shows again what the keyboard holds (restore).
-    void writeRecord(int key, const QString& part, LatestWrite::Write write, const char* failure,
-                     std::function<void()> written, std::function<void()> restore);
-    // The same for a record built from what the page shows (record.shown),
-    // into the configuration the keyboard is in; read gives the record as
-    // the keyboard holds it, which the edit completes. written takes what
-    // the keyboard then holds.
-    void writeShownRecord(int key, const QString& part, const ShownRecord& record, ShownRecord::Read read,
-                          bool (BaseDevice::*update)(QVariantMap), const char* failure,
-                          std::function<void(const QVariantMap& written)> written, std::function<void()> restore);
-    // A record edited on the fields, measured from what they were set from
-    // when that is this mode's record, else from the list's record.
-    ShownRecord shownRecord(const QVariantMap& listed, const QVariantMap& edited) const;
-    void showFieldsFrom(const QVariantMap& record) { m_fieldsFrom = {m_listsReadIn.configuration(), record}; }
+    // Writes a record edited on what the page shows, held in the profile's
+    // part, into the configuration the keyboard is in: measured from the
+    // fields when they show it (fieldsShowing), else from the list's record.
+    // read gives the record as the keyboard holds it, which the edit
+    // completes where the list was not read; written takes what the
+    // keyboard then holds. A refusal of the last one asked, or a record
+    // completed elsewhere, shows again what the keyboard holds (restore).
+    void writeShownRecord(int key, const QString& part, ShownFields* fields, const ReadValues<QVariantMap>& listed,
+                          const QVariantMap& edited, ShownRecord::Read read, bool (BaseDevice::*update)(QVariantMap),
+                          const char* failure, std::function<void(const QVariantMap& written)> written,
+                          std::function<void()> restore);
+    ShownFields* fieldsShowing(const QVariantMap& edited);
+    void showFieldsFrom(const QVariantMap& record, quint64 entry) { m_fieldsFrom.show({record, entry}); }
     void reshowMode(int id, int type);
     void storeContext(const QString& key, const QVariantMap& map) const;
     // The indicator light: load its effect, or write the edited one.
@@ -412,11 +411,10 @@ private:
     int m_deviceType = 0;
     QMap<int, DynamicLightModeConfig> m_dynamicLightModeConfigs;
     QMap<int, DynamicSideLightModeConfig> m_dynamicSideLightModeConfigs;
-    QVector<DynamicLightMode> m_dynamicLightModes;
-    QVector<FixedLightMode> m_fixedLightModes;
-    // The configuration the mode lists were read in, and what the fields
-    // show: a list read again may land before the fields are set from it.
-    ReadConfiguration m_listsReadIn;
+    ReadValues<QVector<DynamicLightMode>> m_dynamicLightModes;
+    ReadValues<QVector<FixedLightMode>> m_fixedLightModes;
+    // What the fields show: a list read again may land before the fields
+    // are set from it.
     ShownFields m_fieldsFrom;
     QVariantList m_layoutKeyList;
     int m_id = -1;
@@ -444,9 +442,7 @@ private:
     PaletteColour m_keyPalette;
     // Counts the reads of a tab's values: only the last one's answer shows.
     quint64 m_tabReads = 0;
-    // The indicator light's record as its tab shows it (read, or saved), and
-    // the configuration it was read in.
-    ReadConfiguration m_indicatorReadIn;
+    // The indicator light's record as its tab shows it (read, or saved).
     ShownFields m_indicatorShown;
 
     int m_type = Dynamic;

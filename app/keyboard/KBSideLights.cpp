@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <functional>
+
 namespace {
 
 const QString Rainbow = QStringLiteral("Rainbow");
@@ -70,13 +72,14 @@ void KBLightingManager::initSideDynamicLightMode()
         return;
     }
     const quint64 read = ++m_tabReads;
-    m_listsReadIn.asked(m_device);
     m_device->askRequest(
         this,
         [](BaseDevice& device) {
-            return QVariantMap {{QStringLiteral("modes"), device.getSideLightModelInfo()},
-                                {QStringLiteral("current"), device.getCurSideLightModel()},
-                                {QStringLiteral("switch"), device.getOtherlightSwitch()}};
+            return ReadEntry::stamped(device, [](BaseDevice& read) {
+                return QVariantMap {{QStringLiteral("modes"), read.getSideLightModelInfo()},
+                                    {QStringLiteral("current"), read.getCurSideLightModel()},
+                                    {QStringLiteral("switch"), read.getOtherlightSwitch()}};
+            });
         },
         [this, read](const QVariantMap& reads) {
             if (read == m_tabReads && m_moduleName == QLatin1String("SideLights"))
@@ -90,9 +93,8 @@ void KBLightingManager::applySideLights(const QVariantMap& reads)
     const QVariantMap retMap = reads.value(QStringLiteral("modes")).toMap();
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic sidelighting effects"), "Error"))
         return;
-    m_dynamicLightModes = namedModes(retMap, m_dynamicSideLightModeConfigs);
-    m_listsReadIn.answered();
-    m_fixedLightModes.clear();
+    m_dynamicLightModes = {namedModes(retMap, m_dynamicSideLightModeConfigs), ReadEntry::of(reads)};
+    m_fixedLightModes = {};
     initSideLightModeModel();
     getCurSideLightModel(reads.value(QStringLiteral("current")).toMap());
     initSideLightSwitch(reads.value(QStringLiteral("switch")).toMap());
@@ -101,7 +103,7 @@ void KBLightingManager::applySideLights(const QVariantMap& reads)
 void KBLightingManager::initSideLightModeModel()
 {
     QVector<LightModeModel::LightModeInfo> rows;
-    for (const DynamicLightMode& mode : qAsConst(m_dynamicLightModes))
+    for (const DynamicLightMode& mode : qAsConst(m_dynamicLightModes.values))
         rows.append({mode.id, mode.name, Dynamic});
     if (m_sideLightModeModel)
         m_sideLightModeModel->setLightModeInfoList(rows);
@@ -132,15 +134,15 @@ void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
 {
     const LightModeModel::LightModeInfo row =
         m_sideLightModeModel ? m_sideLightModeModel->getLightModeInfo(currentIndex) : LightModeModel::LightModeInfo();
-    if (row.id == NoMode || currentIndex >= m_dynamicLightModes.size())
+    if (row.id == NoMode || currentIndex >= m_dynamicLightModes.values.size())
         return;
     if (flag)
         switchMode(SideGrid, row.id);
     m_id = row.id;
     setIndex(currentIndex);
     const DynamicSideLightModeConfig config = m_dynamicSideLightModeConfigs.value(m_id);
-    showDynamicRecord(config, m_dynamicLightModes.at(currentIndex));
-    showFieldsFrom(dynamicRecordMap(m_dynamicLightModes.at(currentIndex)));
+    showDynamicRecord(config, m_dynamicLightModes.values.at(currentIndex));
+    showFieldsFrom(dynamicRecordMap(m_dynamicLightModes.values.at(currentIndex)), m_dynamicLightModes.entry);
     if (config.hasChangeableColor) {
         setType(SideColour);
         setCountOfNonDeletableElements(0);
@@ -165,13 +167,13 @@ bool KBLightingManager::setSideLightSwitch(int value)
 
 bool KBLightingManager::saveSideLightMode()
 {
-    if (m_id == NoMode || m_index < 0 || m_index >= m_dynamicLightModes.size())
+    if (m_id == NoMode || m_index < 0 || m_index >= m_dynamicLightModes.values.size())
         return false;
     const QVariantMap map = dynamicModeMap();
     const int id = m_id;
     writeShownRecord(
-        SideRecord + id, ProfilePart::SideLightModel,
-        shownRecord(dynamicRecordMap(m_dynamicLightModes.at(m_index)), map),
+        SideRecord + id, ProfilePart::SideLightModel, fieldsShowing(map),
+        {dynamicRecordMap(m_dynamicLightModes.values.at(m_index)), m_dynamicLightModes.entry}, map,
         ShownRecord::listedIn(&BaseDevice::getSideLightModelInfo, id), &BaseDevice::updateSideeLightModeInfo,
         QT_TR_NOOP("Failed to update Sidelighting effect"),
         [this, id](const QVariantMap& written) { takeRecord(id, written); },
@@ -191,9 +193,8 @@ void KBLightingManager::initIndicatorLight(const IndicatorLight& light)
         return;
     }
     const quint64 read = ++m_tabReads;
-    m_indicatorReadIn.asked(m_device);
     m_device->askRequest(
-        this, [read_ = light.read](BaseDevice& device) { return (device.*read_)(); },
+        this, [read_ = light.read](BaseDevice& device) { return ReadEntry::stamped(device, std::mem_fn(read_)); },
         [this, read, &light](const QVariantMap& retMap) {
             if (read == m_tabReads && m_moduleName == QLatin1String("RgbIndicator"))
                 showIndicatorLight(light, retMap);
@@ -206,8 +207,7 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
     if (!succeeded(retMap, light.readFailure, "Error"))
         return;
     const QVariantMap data = dataMapOf(retMap);
-    m_indicatorReadIn.answered();
-    m_indicatorShown = {m_indicatorReadIn.configuration(), data};
+    m_indicatorShown.show({data, ReadEntry::of(retMap)});
     setType(Indicator);
     setHasSpeed(light.hasSpeed);
     setHasBrightness(true);
@@ -227,9 +227,8 @@ bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
 {
     const QVariantMap map = dynamicModeMap();
     writeShownRecord(
-        IndicatorRecord, light.part, ShownRecord(m_indicatorShown.configuration, m_indicatorShown.record, map),
-        ShownRecord::answeredBy(light.read), light.update, light.saveFailure,
-        [this](const QVariantMap& written) { m_indicatorShown.record = written; },
+        IndicatorRecord, light.part, &m_indicatorShown, m_indicatorShown.shown(), map,
+        ShownRecord::answeredBy(light.read), light.update, light.saveFailure, [](const QVariantMap&) {},
         [this, &light] { initIndicatorLight(light); });
     return true;
 }

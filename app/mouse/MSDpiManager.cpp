@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -69,6 +70,13 @@ std::optional<QVector<DpiModel::DpiInfo>> levelRows(const QVariantMap& levels)
     for (int i = 0; i < size; ++i)
         rows.append({i + 1, x.at(i).toInt(), y.at(i).toInt(), x.at(i).toInt() != y.at(i).toInt()});
     return rows;
+}
+
+// How many levels the mouse holds where it is; 0 when it did not answer.
+int levelsHeld(BaseDevice& device)
+{
+    const QVariantMap levels = ShownRecord::answeredBy(&BaseDevice::getDPIListInfo)(device);
+    return levels.value(QStringLiteral("Size")).toInt();
 }
 
 int currentLevel(const QVariantMap& levels)
@@ -226,7 +234,6 @@ void MSDpiManager::loadInfo()
             },
             RequestEffect::read());
     }
-    m_levelsReadIn.asked(m_device);
     emit sigGetDPIInfoChanged();
 }
 
@@ -250,8 +257,7 @@ void MSDpiManager::slot_curDPIInfoListChanged(const QVariantMap& map)
 {
     if (applyLevelList(map) == LevelsAnswer::Ignored)
         return;
-    m_levelsReadIn.answered();
-    if (!m_levelsRead)
+    if (m_heldLevels.values.isEmpty())
         toast(ErrorToast, QT_TR_NOOP("Failed to get DPI information"));
     getKeyInfoList();
 }
@@ -260,14 +266,9 @@ void MSDpiManager::getDpiInfoList()
 {
     if (!m_device)
         return;
-    m_levelsReadIn.asked(m_device);
     m_device->askRequest(
-        this, [](BaseDevice& device) { return device.getDPIListInfo(); },
-        [this](const QVariantMap& levels) {
-            if (applyLevelList(levels) != LevelsAnswer::Ignored)
-                m_levelsReadIn.answered();
-        },
-        RequestEffect::read());
+        this, [](BaseDevice& device) { return ReadEntry::stamped(device, std::mem_fn(&BaseDevice::getDPIListInfo)); },
+        [this](const QVariantMap& levels) { applyLevelList(levels); }, RequestEffect::read());
 }
 
 MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& result)
@@ -275,8 +276,8 @@ MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& resul
     Levels rows {AddCell};
     int current = FallbackCurrentLevel;
     const bool read = succeeded(result);
+    const QVariantMap levels = read ? dataMap(result) : QVariantMap();
     if (read) {
-        const QVariantMap levels = dataMap(result);
         const std::optional<Levels> held = levelRows(levels);
         if (!held)
             return LevelsAnswer::Ignored;
@@ -292,7 +293,7 @@ MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& resul
         for (int i = 0; i < FallbackLevels.size(); ++i)
             rows.append({i + 1, FallbackLevels.at(i), FallbackLevels.at(i), false});
     }
-    m_levelsRead = read;
+    m_heldLevels = read ? ReadValues<QVariantMap> {levels, ReadEntry::of(result)} : ReadValues<QVariantMap> {};
     m_dpiModel->setDpiInfoList(rows);
     // A list without levels (a blank configuration) shows none as unset.
     if (rows.size() == 1)
@@ -343,7 +344,7 @@ MSDpiManager::Levels MSDpiManager::levels() const
 
 bool MSDpiManager::levelsWritable()
 {
-    if (m_levelsRead)
+    if (!m_heldLevels.values.isEmpty())
         return true;
     toast(ErrorToast,
           QT_TR_NOOP("The DPI levels have not been read from the mouse; reopen the page "
@@ -388,29 +389,38 @@ bool MSDpiManager::write(std::function<bool(BaseDevice&)> request, const char* f
     return true;
 }
 
-// Levels edited on what the page shows: the mouse keeps the other levels of
-// the configuration it is in, or has the edit made again on them (redo).
-bool MSDpiManager::writeShownLevels(const QVariantMap& shown, const QVariantMap& map, const char* failureText,
-                                    std::function<void(const QVariantMap& written)> applied, ShownRecord::Redo redo)
+// Levels edited on what the page shows: written as built while the mouse is
+// where they were read, else the edit is made again (redo) on the levels the
+// mouse holds where it is.
+bool MSDpiManager::writeShownLevels(const QVariantMap& map, const char* failureText,
+                                    std::function<void(const ReadValues<QVariantMap>& written)> applied,
+                                    ShownRecord::Redo redo)
 {
-    const ShownRecord record(m_levelsReadIn.configuration(), shown, map, std::move(redo));
+    const ShownRecord record({m_heldLevels.values, m_heldLevels.entry}, map, std::move(redo));
     return write(
         [record](BaseDevice& device) {
             return record.write(
                 device, ShownRecord::answeredBy(&BaseDevice::getDPIListInfo),
                 [](BaseDevice& held, const QVariantMap& levels) { return held.setDPIListInfo(levels); });
         },
-        failureText, [record, applied = std::move(applied)] { applied(record.written()); });
+        failureText,
+        [this, record, applied = std::move(applied)] {
+            m_heldLevels = record.written();
+            applied(record.written());
+        });
 }
 
 // Taken as the page built it, an edit shows as built (show); taken in
 // another configuration, the levels the mouse holds there show.
-void MSDpiManager::showWritten(const QVariantMap& built, const QVariantMap& written, const std::function<void()>& show)
+void MSDpiManager::showWritten(const QVariantMap& built, const ReadValues<QVariantMap>& written,
+                               const std::function<void()>& show)
 {
-    if (written == built)
+    if (written.values == built)
         show();
     else
-        applyLevelList({{QStringLiteral("code"), 1}, {QStringLiteral("DataMap"), written}});
+        applyLevelList({{QStringLiteral("code"), 1},
+                        {QStringLiteral("DataMap"), written.values},
+                        {ReadEntry::Key, written.entry}});
 }
 
 bool MSDpiManager::setCurrentDpiLevel(int index)
@@ -427,11 +437,20 @@ bool MSDpiManager::writeCurrentLevel(int index)
         toast(ErrorToast, failed);
         return false;
     }
-    return write([index](BaseDevice& device) { return device.setCurDPIGear(index); }, failed,
-                 [this, index] {
-                     setGridViewIndex(index);
-                     store(QStringLiteral("dpiGear"), {{QStringLiteral("dpiGear"), index}});
-                 });
+    // Chosen from the levels shown: where the mouse has moved on, only while
+    // it holds that level there.
+    const quint64 shownAt = m_heldLevels.entry;
+    const auto choose = [index, shownAt](BaseDevice& device) {
+        return device.inOneEntry([&] {
+            if (device.entryCount() != shownAt && index > levelsHeld(device))
+                return false;
+            return device.setCurDPIGear(index);
+        });
+    };
+    return write(choose, failed, [this, index] {
+        setGridViewIndex(index);
+        store(QStringLiteral("dpiGear"), {{QStringLiteral("dpiGear"), index}});
+    });
 }
 
 bool MSDpiManager::addDpiInfo()
@@ -461,10 +480,10 @@ bool MSDpiManager::writeAddedLevel()
     };
     const QVariantMap map = added(levels(), m_gridViewIndex);
     return writeShownLevels(
-        levelMap(levels(), m_gridViewIndex), map, failed,
-        [this, map](const QVariantMap& written) {
+        map, failed,
+        [this, map](const ReadValues<QVariantMap>& written) {
             showWritten(map, written, [this] { m_dpiModel->append(NewLevelDpi, NewLevelDpi, false); });
-            store(QStringLiteral("dpi"), written);
+            store(QStringLiteral("dpi"), written.values);
             emit dpiLevelAdded(m_dpiModel->rowCount() - 1);
         },
         redoOnHeld(added));
@@ -497,13 +516,13 @@ bool MSDpiManager::writeDeletedLevel(int index)
     const QVariantMap map = deleted(levels(), m_gridViewIndex);
     const int newCurrent = currentAfterDeleting(m_gridViewIndex, index);
     return writeShownLevels(
-        levelMap(levels(), m_gridViewIndex), map, failed,
-        [this, map, index, newCurrent](const QVariantMap& written) {
+        map, failed,
+        [this, map, index, newCurrent](const ReadValues<QVariantMap>& written) {
             showWritten(map, written, [this, index, newCurrent] {
                 m_dpiModel->deleteAtIndex(index);
                 setGridViewIndex(newCurrent);
             });
-            store(QStringLiteral("dpi"), written);
+            store(QStringLiteral("dpi"), written.values);
         },
         redoOnHeld(deleted));
 }
@@ -517,23 +536,39 @@ bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
     }
     if (!levelsWritable())
         return false;
-    const auto withXY = [this](const Levels& held) {
-        QVariantMap map = levelMap(held.mid(1), m_gridViewIndex);
-        map.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
-        return map;
-    };
     Levels rows = m_dpiModel->getDpiInfoList();
-    const QVariantMap shown = withXY(rows);
     rows[level].DpiX = x;
     rows[level].DpiY = y;
-    const QVariantMap map = withXY(rows);
-    return writeShownLevels(shown, map, failed, [this, rows, map](const QVariantMap& written) {
-        showWritten(map, written, [this, rows] {
-            m_dpiModel->setDpiInfoList(rows);
-            updatCurLevelValue(m_gridViewIndex);
-        });
-        store(QStringLiteral("dpi"), written);
-    });
+    return writeLevelValue(level, rows, failed, QVariantMap {{QStringLiteral("supDPIXY"), m_supDPIXY}});
+}
+
+// The level's values as rows show them, written on the levels the mouse
+// holds where it is, so that its other levels stay as they are there;
+// refused where it has no such level. also goes into the map written.
+bool MSDpiManager::writeLevelValue(int level, const Levels& rows, const char* failureText, const QVariantMap& also)
+{
+    const int x = rows.at(level).DpiX;
+    const int y = rows.at(level).DpiY;
+    const auto taken = [level, x, y, also](Levels held, int current) -> QVariantMap {
+        if (level < 1 || level > held.size())
+            return {};
+        held[level - 1].DpiX = x;
+        held[level - 1].DpiY = y;
+        QVariantMap map = levelMap(held, current);
+        map.insert(also);
+        return map;
+    };
+    const QVariantMap map = taken(levels(), m_gridViewIndex);
+    return writeShownLevels(
+        map, failureText,
+        [this, rows, map](const ReadValues<QVariantMap>& written) {
+            showWritten(map, written, [this, rows] {
+                m_dpiModel->setDpiInfoList(rows);
+                updatCurLevelValue(m_gridViewIndex);
+            });
+            store(QStringLiteral("dpi"), written.values);
+        },
+        redoOnHeld(taken));
 }
 
 bool MSDpiManager::writeAxisValue(int type, int x, int y, const char* typeError)
@@ -628,14 +663,9 @@ bool MSDpiManager::writeXYOpen(int index)
     // Back to one resolution: Y takes X on the mouse too.
     if (!levelsWritable())
         return false;
-    const QVariantMap shown = levelMap(rows.mid(1), m_gridViewIndex);
     row.DpiY = row.DpiX;
     row.OpenXY = false;
-    const QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
-    return writeShownLevels(shown, map, failed, [this, show, rows, map](const QVariantMap& written) {
-        store(QStringLiteral("dpi"), written);
-        showWritten(map, written, [show, rows] { show(rows); });
-    });
+    return writeLevelValue(index, rows, failed, {});
 }
 
 void MSDpiManager::store(const QString& key, const QVariantMap& value) const

@@ -4,7 +4,7 @@
 #include "shell/AssignIfChanged.h"
 #include "shell/models/DpiModel.h"
 #include "shell/models/KeyModel.h"
-#include "writes/ReadConfiguration.h"
+#include "writes/ReadValues.h"
 #include "writes/ShownRecord.h"
 
 #include <QObject>
@@ -181,9 +181,11 @@ private:
     // Sends request to where the device's requests run; applied runs once
     // it answers true, a false answer toasts failureText.
     bool write(std::function<bool(BaseDevice&)> request, const char* failureText, std::function<void()> applied);
-    bool writeShownLevels(const QVariantMap& shown, const QVariantMap& map, const char* failureText,
-                          std::function<void(const QVariantMap& written)> applied, ShownRecord::Redo redo = {});
-    void showWritten(const QVariantMap& built, const QVariantMap& written, const std::function<void()>& show);
+    bool writeShownLevels(const QVariantMap& map, const char* failureText,
+                          std::function<void(const ReadValues<QVariantMap>& written)> applied, ShownRecord::Redo redo);
+    void showWritten(const QVariantMap& built, const ReadValues<QVariantMap>& written,
+                     const std::function<void()>& show);
+    bool writeLevelValue(int level, const Levels& rows, const char* failureText, const QVariantMap& also);
     bool writeCurrentLevel(int index);
     bool writeAddedLevel();
     bool writeDeletedLevel(int index);
@@ -214,11 +216,10 @@ private:
     const QString m_connectType;
     KeyModel* const m_keyModel;
     bool m_isFirmUpgrade = false;
-    // The levels shown came from the mouse (not the stand-in list of a failed
-    // read), so edits of them may be written.
-    bool m_levelsRead = false;
-    // The configuration the levels shown were read in.
-    ReadConfiguration m_levelsReadIn;
+    // The level map as the mouse holds it (read, or as it took a write), and
+    // where: empty while the levels shown are the stand-in list of a failed
+    // read, whose edits are not written.
+    ReadValues<QVariantMap> m_heldLevels;
     QQueue<Edit> m_edits;
     bool m_writing = false;
 };

@@ -409,6 +409,12 @@ void ConfigureManager::showConfiguration(int id)
     emit currentConfigurationChanged();
 }
 
+void ConfigureManager::announceAgain()
+{
+    m_announcedConfigId = NoConfiguration;
+    showConfiguration(m_currentConfigId);
+}
+
 bool ConfigureManager::worksInAccountCopies() const
 {
     return m_currentDevice && m_currentDevice->worksInAccountCopies();
@@ -550,8 +556,10 @@ void ConfigureManager::followDeviceSwitch(int slot)
 
 // However fast the device switches, the page ends where it is: the wait
 // runs from the latest switch reported, and a report of the configuration
-// shown calls off the one pending. A report repeating the pending switch
-// (a battery or level report) does not put it off.
+// shown calls off the one pending, the pages reading it again (what they
+// show may have been read or written where the device was meanwhile). A
+// report repeating the pending switch (a battery or level report) does not
+// put it off.
 void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
 {
     if (capabilityCount() < 2 || customData.value(QStringLiteral("DeviceName")).toString() != m_deviceName)
@@ -565,7 +573,10 @@ void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
     if (slot < 0 || slot >= capabilityCount())
         return;
     if (configurationOfSlot(slot) == m_currentConfigId) {
-        m_follow.stop();
+        if (m_follow.isActive()) {
+            m_follow.stop();
+            announceAgain();
+        }
         return;
     }
     if (m_follow.isActive() && slot == m_followSlot)

@@ -556,6 +556,7 @@ void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)>
 void BaseDevice::takeKeptValues(const BaseDevice& made)
 {
     BaseDeviceKept::operator=(made);
+    ++m_entryCount;
 }
 
 // Marked first: a request pausing on the device ends its pause rather than

@@ -269,6 +269,20 @@ public:
     // asks it as a switch.
     void useAccountCopies(bool on);
     bool worksInAccountCopies() const { return m_accountCopies; }
+    // Moves whenever the configuration or the memory area this object works
+    // in changes (enterConfiguration, a reopen), never back: values read at
+    // one count are what the device holds only while the count is the same.
+    // Asks the device nothing and never waits.
+    quint64 entryCount() const { return m_entryCount; }
+    // Runs unit with the configuration and the memory area held still (a
+    // switch reported meanwhile is decoded after it), so that what it
+    // compares with entryCount() and what it then writes go to one place.
+    template<typename Unit>
+    auto inOneEntry(Unit&& unit)
+    {
+        const DeviceLock lock(this);
+        return unit();
+    }
     // The configuration a read of the device found, entered (in the
     // account's copy while the object works in the copies); -1 when the
     // device did not answer (busy, timed out), and then nothing moves. reply
@@ -1006,6 +1020,8 @@ protected:
     // Set by the program (useAccountCopies), kept over a reopen; written
     // under the device lock, read without it by the pages.
     std::atomic<bool> m_accountCopies {false};
+    // Moved under the device lock, read without it.
+    std::atomic<quint64> m_entryCount {1};
     // How many upgrades or pairings hold the device.
     std::atomic<int> m_takers {0};
 

@@ -196,8 +196,10 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
     // An unknown configuration (-1, after a reset) has no copy, leaves the
     // addresses where they are and keeps no caches.
     const int area = index + (m_accountCopies && index != -1 ? ModelData::AccountAreaOffset : areaOffset);
-    if (index != left || area != m_curArea || index == -1)
+    if (index != left || area != m_curArea || index == -1) {
         profileSwitched(left, index);
+        ++m_entryCount;
+    }
     getCurConfigAdd(area);
     m_curArea = area;
     m_curConfig = index;

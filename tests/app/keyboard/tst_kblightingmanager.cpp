@@ -13,6 +13,7 @@
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
 #include "shell/ViewHandler.h"
+#include "writes/ReadValues.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -102,8 +103,8 @@ private:
     // the built-in count.
     void answerChain(const QVariantList& dynamic, const QVariantList& fixed, int current, int builtIn)
     {
-        manager->onDynamicLightList(listAnswer(dynamic));
-        manager->onFixedLightList(listAnswer(fixed));
+        manager->onDynamicLightList(readNow(listAnswer(dynamic)));
+        manager->onFixedLightList(readNow(listAnswer(fixed)));
         manager->onCurLightModel(currentAnswer(current));
         manager->onGetFixedCustomLightNum(builtIn);
     }
@@ -114,6 +115,12 @@ private:
         answerChain(dynamicRows(100, 107),
                     {rainbow, fixedRow(1, "Sunset", 3, 0, {0, 0, 0}, {255, 0, 0}, {0, 0, 255}), fixedRow(5, "Mine", 1)},
                     current, 3);
+    }
+    // A list answer as the engine gives it: read where the device is now.
+    QVariantMap readNow(QVariantMap answer) const
+    {
+        answer.insert(ReadEntry::Key, device->entryCount());
+        return answer;
     }
     QVariantMap stored(const QString& key) const
     {
@@ -275,7 +282,7 @@ private slots:
         // A new dynamic list whose fixed list failed: the rows are the old
         // ones, and a row without a record does nothing.
         ToastLog toasts(view->promptManager());
-        manager->onDynamicLightList(listAnswer({dynamicRow(100)}));
+        manager->onDynamicLightList(readNow(listAnswer({dynamicRow(100)})));
         manager->onFixedLightList(Failed);
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to get static lighting effects"});
         manager->setCurrentLightMode(4);

@@ -14,6 +14,7 @@
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
 #include "shell/models/KeyModel.h"
+#include "writes/ReadValues.h"
 
 #include <QSignalSpy>
 
@@ -54,6 +55,12 @@ private:
     ConfigManager* translator = nullptr;
     SignalLog toasts;
 
+    // A level-list answer as the engine gives it: read where the mouse is now.
+    QVariantMap readNow(QVariantMap answer) const
+    {
+        answer.insert(ReadEntry::Key, device->entryCount());
+        return answer;
+    }
     QStringList toastTexts() const
     {
         QStringList texts;
@@ -80,7 +87,7 @@ private:
     {
         device->setAnswer("getDPISupportInfo", FakeDevice::success(stepFifty(maxGear)));
         load();
-        manager->slot_curDPIInfoListChanged(levelList(x, y, current, x.size()));
+        manager->slot_curDPIInfoListChanged(readNow(levelList(x, y, current, x.size())));
         device->clearCalls();
         toasts.clear();
     }
@@ -246,7 +253,7 @@ private slots:
     {
         QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
         manager->slot_curDPIInfoListChanged(
-            levelList({400, 800, 1600, 0, 0, 0, 0}, {400, 900, 1600, 0, 0, 0, 0}, 2, 3));
+            readNow(levelList({400, 800, 1600, 0, 0, 0, 0}, {400, 900, 1600, 0, 0, 0, 0}, 2, 3)));
         QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:800/900+", "3:1600/1600"}));
         QCOMPARE(manager->gridViewIndex(), 2);
         QCOMPARE(manager->curValue(), 800);
@@ -256,7 +263,7 @@ private slots:
 
         // More levels than the lists hold: nothing changes, nothing is asked.
         manager->slot_curDPIInfoListChanged(
-            levelList({400, 800, 1600, 0, 0, 0, 0}, {400, 800, 1600, 0, 0, 0, 0}, 1, 8));
+            readNow(levelList({400, 800, 1600, 0, 0, 0, 0}, {400, 800, 1600, 0, 0, 0, 0}, 1, 8)));
         QCOMPARE(levels().size(), 4);
         QCOMPARE(manager->gridViewIndex(), 2);
         QCOMPARE(keys.count(), 1);
@@ -335,9 +342,9 @@ private slots:
         else if (source == "read")
             manager->slot_DPICurLevelInfoChanged(FakeDevice::success({{"CurDpiGear", level}}));
         else if (source == "list")
-            manager->slot_curDPIInfoListChanged(levelList({400, 800, 1600}, {400, 900, 1600}, level, 3));
+            manager->slot_curDPIInfoListChanged(readNow(levelList({400, 800, 1600}, {400, 900, 1600}, level, 3)));
         else
-            manager->slot_curDPIInfoListChanged(levelList({0, 0, 0}, {0, 0, 0}, level, 3));
+            manager->slot_curDPIInfoListChanged(readNow(levelList({0, 0, 0}, {0, 0, 0}, level, 3)));
         QCOMPARE(manager->gridViewIndex(), gridIndex);
         QCOMPARE(manager->curValue(), x);
         QCOMPARE(manager->curYValue(), y);
@@ -353,7 +360,7 @@ private slots:
         device->setAnswer("getDPISupportInfo", FakeDevice::success(stepFifty(8)));
         load();
         QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
-        manager->slot_curDPIInfoListChanged(FakeDevice::failed());
+        manager->slot_curDPIInfoListChanged(readNow(FakeDevice::failed()));
         QCOMPARE(levels().size(), 8);
         QCOMPARE(levels().last(), QString("7:26000/26000"));
         QCOMPARE(manager->gridViewIndex(), 3);
@@ -375,7 +382,7 @@ private slots:
         QVERIFY(translator->deviceContext("dpi").isEmpty());
         QVERIFY(translator->deviceContext("dpiGear").isEmpty());
 
-        manager->slot_curDPIInfoListChanged(levelList({400, 800}, {400, 800}, 1, 2));
+        manager->slot_curDPIInfoListChanged(readNow(levelList({400, 800}, {400, 800}, 1, 2)));
         QVERIFY(manager->inputDpiValue(0, 1600));
         QVERIFY(settled(*manager));
         QCOMPARE(lastWrite().value("DPIListX").toList(), (QVariantList {1600, 800}));

@@ -1,0 +1,33 @@
+#include "ShownFields.h"
+
+#include <utility>
+
+void ShownFields::show(ReadValues<QVariantMap> record)
+{
+    m_shown = std::move(record);
+    m_changed.clear();
+}
+
+ShownRecord ShownFields::edit(const QVariantMap& edited)
+{
+    QVariantMap measuredFrom = m_shown.values;
+    for (const QString& field : qAsConst(m_changed))
+        measuredFrom.insert(field, QVariant());
+    ShownRecord record({measuredFrom, m_shown.entry}, edited);
+    for (auto field = edited.cbegin(); field != edited.cend(); ++field) {
+        if (m_shown.values.value(field.key()) != field.value())
+            m_changed.insert(field.key());
+    }
+    m_shown.values = edited;
+    return record;
+}
+
+// A record completed elsewhere is what the fields show next; one written as
+// built leaves them on the latest edit.
+void ShownFields::answered(const ShownRecord& record, bool written, bool last)
+{
+    if (written && record.completedElsewhere())
+        m_shown = record.written();
+    if (last)
+        m_changed.clear();
+}
