@@ -727,6 +727,70 @@ private slots:
         noQmlWarnings(log);
     }
 
+    // Red 5 typed as the keyboard's button moves it to profile 1 (written
+    // there), the button back to profile 0 before the page followed, then
+    // red 7: profile 0's own record takes the 7, profile 1 keeps its 5, and
+    // the page ends on profile 0's values under its name.
+    void aSwitchAndBackLeavesEachProfileItsOwnRecord_data()
+    {
+        QTest::addColumn<int>("redAfterMs");
+        QTest::addColumn<int>("backAfterMs");
+        QTest::addColumn<bool>("sevenAfterTheReread");
+        QTest::addRow("5 at once, 7 at once after the switch back") << 0 << -1 << false;
+        QTest::addRow("5 at once, 7 once the page read profile 0") << 0 << -1 << true;
+        QTest::addRow("5 after 15 ms, back after 30 ms") << 15 << 30 << true;
+    }
+
+    void aSwitchAndBackLeavesEachProfileItsOwnRecord()
+    {
+        QFETCH(int, redAfterMs);
+        QFETCH(int, backAfterMs);
+        QFETCH(bool, sevenAfterTheReread);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid);
+        LightingPage opened;
+        const quint32 breathing = openOnTwoProfiles(view, keyboard, &opened);
+        QVERIFY(opened.manager);
+        KBLightingManager* manager = opened.manager;
+        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        QTRY_COMPARE(manager->latestColor(), BreathingColour.name().toUpper());
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        const QPointer<BaseDevice> device = opened.page->currentDevice();
+        QVERIFY(device && requestsAnswered(*device));
+
+        switchThenTypeRed(view, keyboard, *device, redAfterMs);
+        if (backAfterMs < 0)
+            QTRY_COMPARE(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
+        else
+            QTest::qWait(backAfterMs);
+        keyboard.pressProfileButton(0);
+        QTRY_COMPARE(device->getCurConfigRecord(), 0);
+        if (sevenAfterTheReread) {
+            QTRY_COMPARE_WITH_TIMEOUT(manager->brightness(), 60, ScanTimeoutMs);
+            QTRY_VERIFY(!opened.page->dataHandler()->busy());
+            QVERIFY(requestsAnswered(*device));
+        }
+        typeRed(view, '7');
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(firstBreathing(), 8).toHex(' '),
+                                  QByteArray::fromHex("3c460100 0780ff00").toHex(' '), ScanTimeoutMs);
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*device));
+        // Red 5 landed in whichever profile the keyboard was in as it was
+        // written, with that profile's other values; nothing else moved.
+        const QByteArray second = keyboard.firmware.memory(breathing, 8).toHex(' ');
+        QVERIFY2(second == QByteArray::fromHex("504b0100 05ffff00").toHex(' ')
+                     || second == QByteArray::fromHex("504b0100 ffffff00").toHex(' '),
+                 second.constData());
+        QCOMPARE(keyboard.firmware.memory(firstBreathing(), 8).toHex(' '),
+                 QByteArray::fromHex("3c460100 0780ff00").toHex(' '));
+        QTRY_COMPARE(configurations->currentConfigId(), 0);
+        QTRY_COMPARE(manager->latestColor().toUpper(), QStringLiteral("#0780FF"));
+        QCOMPARE(manager->brightness(), 60);
+        noQmlWarnings(log);
+    }
+
     // The indicator light's decorative effect, its red typed while the page
     // still shows the profile the keyboard left: written into the profile
     // switched to, with that profile's brightness, speed and other colours.

@@ -243,15 +243,20 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<int>("afterMs");
+        QTest::addColumn<QVector<quint16>>("held");
         QTest::addColumn<QVector<quint16>>("written");
+        const QVector<quint16> five {500, 1000, 2000, 4000, 5000};
         for (int ms : {0, 100, 300, 600})
             QTest::addRow("resolution typed %d ms after the switch", ms)
-                << "typed" << ms << QVector<quint16> {500, 1200, 2000, 4000, 5000};
+                << "typed" << ms << five << QVector<quint16> {500, 1200, 2000, 4000, 5000};
+        // The level typed is changed on the levels held there, however many.
+        QTest::addRow("resolution typed at once, four levels held there")
+            << "typed" << 0 << QVector<quint16> {500, 1000, 2000, 4000} << QVector<quint16> {500, 1200, 2000, 4000};
         for (int ms : {0, 300}) {
             QTest::addRow("level added %d ms after the switch", ms)
-                << "added" << ms << QVector<quint16> {500, 1000, 2000, 4000, 5000, 800};
+                << "added" << ms << five << QVector<quint16> {500, 1000, 2000, 4000, 5000, 800};
             QTest::addRow("last level deleted %d ms after the switch", ms)
-                << "deleted" << ms << QVector<quint16> {500, 1000, 2000, 4000};
+                << "deleted" << ms << five << QVector<quint16> {500, 1000, 2000, 4000};
         }
     }
 
@@ -259,6 +264,7 @@ private slots:
     {
         QFETCH(QString, edit);
         QFETCH(int, afterMs);
+        QFETCH(QVector<quint16>, held);
         QFETCH(QVector<quint16>, written);
         LogCapture log;
         ViewHandler* view = startWindow();
@@ -267,7 +273,7 @@ private slots:
                                SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
         const quint32 first = mouse.area(0);
         const quint32 second = mouse.area(1);
-        const QByteArray secondLevels = SimMouse::dpiRecord({500, 1000, 2000, 4000, 5000}, 1);
+        const QByteArray secondLevels = SimMouse::dpiRecord(held, 1);
         mouse.firmware.writeMemory(second + SimNordic54Mouse::DpiRecord, secondLevels);
         mouse.firmware.writeMemory(second + SimNordic54Mouse::YDpiRecord, secondLevels.left(16));
         mouse.plugIn();
@@ -306,6 +312,75 @@ private slots:
         QCOMPARE(mouse.firmware.memory(second + SimNordic54Mouse::YDpiRecord, 2 * written.size()).toHex(' '),
                  SimMouse::dpiRecord(written, 1).left(2 * written.size()).toHex(' '));
         QCOMPARE(levelsAt(mouse.firmware, first + SimNordic54Mouse::DpiRecord), levelsIn(SimMouse::dpiRecord(1)));
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // A level added as the mouse's button moves it to its second
+    // configuration and straight back: the six levels land in one
+    // configuration, whichever the mouse was in as they were written, and
+    // the page ends on the first one's levels as the mouse holds them, its
+    // chosen level among them.
+    void aLevelAddedAsTheMouseSwitchesAndBackLandsInOneConfiguration_data()
+    {
+        QTest::addColumn<int>("addedAfterMs");
+        QTest::addRow("added at once") << 0;
+        QTest::addRow("added after 15 ms") << 15;
+    }
+
+    void aLevelAddedAsTheMouseSwitchesAndBackLandsInOneConfiguration()
+    {
+        QFETCH(int, addedAfterMs);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
+                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
+        const quint32 first = mouse.area(0) + SimNordic54Mouse::DpiRecord;
+        const quint32 second = mouse.area(1) + SimNordic54Mouse::DpiRecord;
+        const QByteArray secondLevels = SimMouse::dpiRecord({500, 1000, 2000, 4000, 5000}, 1);
+        mouse.firmware.writeMemory(second, secondLevels);
+        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, secondLevels.left(16));
+        mouse.plugIn();
+        const auto unplug = qScopeGuard([&mouse] { mouse.device->unplug(); });
+        MSDpiManager* dpi = nullptr;
+        openDpiPage(view, &dpi);
+        QVERIFY(dpi);
+        const QStringList firstShown {"400", "800", "1600", "3200", "6400"};
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), firstShown, ScanTimeoutMs);
+        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
+        QTRY_VERIFY(!engine->busy());
+        const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
+        QVERIFY(device && requestsAnswered(*device));
+
+        mouse.pressConfigurationButton(1);
+        QTRY_COMPARE(device->getCurConfigRecord(), 1);
+        QTest::qWait(addedAfterMs);
+        click(cell(0));
+        QTest::qWait(30);
+        mouse.pressConfigurationButton(0);
+        QTRY_COMPARE(device->getCurConfigRecord(), 0);
+        const QByteArray firstHeld = levelsIn(SimMouse::dpiRecord(1));
+        const QByteArray secondHeld = levelsIn(secondLevels);
+        QTRY_VERIFY_WITH_TIMEOUT(levelsAt(mouse.firmware, first) != firstHeld
+                                     || levelsAt(mouse.firmware, second) != secondHeld,
+                                 ScanTimeoutMs);
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(requestsAnswered(*device));
+        const bool inFirst = levelsAt(mouse.firmware, first) != firstHeld;
+        QCOMPARE(levelsAt(mouse.firmware, inFirst ? second : first), inFirst ? secondHeld : firstHeld);
+        QCOMPARE(levelsAt(mouse.firmware, inFirst ? first : second),
+                 levelsIn(SimMouse::dpiRecord(inFirst ? QVector<quint16> {400, 800, 1600, 3200, 6400, 800}
+                                                      : QVector<quint16> {500, 1000, 2000, 4000, 5000, 800},
+                                              inFirst ? 2 : 1)));
+        QStringList expected = firstShown;
+        if (inFirst)
+            expected << "800";
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), expected, ScanTimeoutMs);
+        QVERIFY(dpi->gridViewIndex() >= 1 && dpi->gridViewIndex() <= expected.size());
+        const int chosen = quint8(mouse.firmware.memory(mouse.area(0) + SimNordic54Mouse::DpiLevel, 1).at(0));
+        QVERIFY2(chosen < expected.size(), qPrintable(QString::number(chosen)));
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
