@@ -797,7 +797,7 @@ private slots:
     void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo_data()
     {
         QTest::addColumn<int>("afterMs");
-        for (int ms : {0, 100, 300})
+        for (int ms : {0, 100, 300, 600})
             QTest::addRow("%d ms after the switch", ms) << ms;
     }
 

@@ -51,11 +51,14 @@ Item {
         m.setMonochromeColor(m.latestColor)
     }
 
-    // Writes latestColor where the edited light takes it.
+    // Writes latestColor where the edited light takes it. The fields show
+    // the indicator's light until a tab switched to (a reload puts the page
+    // on its first) shows its own: an edit committed meanwhile is the
+    // indicator's.
     function apply() {
-        if (panelMode === "indicator") {
+        if (panelMode === "indicator" || m.type === 0) {
             m.setMonochromeColor(m.latestColor)
-            LightingColor.save(m, panelMode)
+            LightingColor.save(m, "indicator")
         }
         if (m.type === 3) {
             m.setColorType(1)
