@@ -1,10 +1,10 @@
 #include "ReadDataHandler.h"
 
+#include "ReadEntry.h"
 #include "ReaderResults.h"
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
-#include "writes/ReadValues.h"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include "EngineUnderTest.h"
 #include "dataengine/DataEngineTiming.h"
+#include "dataengine/ReadEntry.h"
 
 #include <functional>
 
@@ -226,6 +227,18 @@ private:
         return FakeDevice::success({{"from", QLatin1String(operation)}});
     }
 
+    // The lists a page builds its changes from also say where they were
+    // read; the rest is the device's answer.
+    static QVariantList unstamped(QVariantList arguments)
+    {
+        if (!arguments.isEmpty() && arguments.first().type() == QVariant::Map) {
+            QVariantMap answer = arguments.first().toMap();
+            answer.remove(ReadEntry::Key);
+            arguments.first() = answer;
+        }
+        return arguments;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -258,7 +271,7 @@ private slots:
             fixture.device.setAnswer(operation, answer);
             request(fixture.engine);
             QVERIFY(fixture.settle());
-            QCOMPARE(fixture.log.arguments(signal).last(), QVariantList {answer});
+            QCOMPARE(unstamped(fixture.log.arguments(signal).last()), QVariantList {answer});
         }
         QCOMPARE(fixture.log.names(), (QStringList {signal, signal}));
         const QList<FakeDevice::Call> calls = fixture.device.callsOf(operation);

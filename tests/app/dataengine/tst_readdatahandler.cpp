@@ -6,6 +6,7 @@
 #include "MacroMaps.h"
 #include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
+#include "dataengine/ReadEntry.h"
 #include "dataengine/TaskEffects.h"
 #include "dataengine/TaskType.h"
 #include "keyboard/KeyBoard.h"
@@ -794,7 +795,13 @@ private slots:
         QCOMPARE(log().names(), emitted);
         const QString signal = emitted.last();
         if (shown.isValid()) {
-            const QVariant answer = log().arguments(signal).at(0).at(0);
+            QVariant answer = log().arguments(signal).at(0).at(0);
+            // A list a page builds its changes from also says where it was read.
+            if (answer.toMap().contains(ReadEntry::Key)) {
+                QVariantMap read = answer.toMap();
+                read.remove(ReadEntry::Key);
+                answer = read;
+            }
             QCOMPARE(key.isEmpty() ? answer : answer.toMap().value(key), shown);
         }
         const QList<QVariantList> percents = log().arguments("readProgressChanged");
