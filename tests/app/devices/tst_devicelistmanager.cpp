@@ -716,12 +716,17 @@ private slots:
             const char* connection;
             const char* step;
         } cases[] = {
-            {"wired", "listed"},          {"over its receiver", "listed"},    {"paired", "listed"},
-            {"over its receiver", "relabelled"}, {"over its receiver", "signed in"}, {"over its receiver", "signed out"},
+            {"wired", "listed"},
+            {"over its receiver", "listed"},
+            {"paired", "listed"},
+            {"over its receiver", "relabelled"},
+            {"over its receiver", "signed in"},
+            {"over its receiver", "signed out"},
         };
         for (const auto& row : cases) {
             const bool leaves = QLatin1String(row.step) == QLatin1String("signed out");
-            QTest::addRow("%s, %s, administrator", row.connection, row.step) << row.connection << row.step << 1 << !leaves;
+            QTest::addRow("%s, %s, administrator", row.connection, row.step)
+                << row.connection << row.step << 1 << !leaves;
             QTest::addRow("%s, %s, guest", row.connection, row.step) << row.connection << row.step << 3 << false;
         }
     }
