@@ -12,6 +12,7 @@
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/DeviceConfigEngine.h"
+#include "shell/Edition.h"
 #include "shell/MQuickView.h"
 
 #include <QDebug>
@@ -35,11 +36,6 @@ const QHash<int, QString> TypeIcons {
     {0, QStringLiteral("kb_%1_")},     {1, QStringLiteral("ms_%1_")},     {3, QStringLiteral("hp_%1_")},
     {4, QStringLiteral("hub_wired_")}, {5, QStringLiteral("hub_wired_")},
 };
-
-bool isCybercafe()
-{
-    return ProductSeries == QLatin1String("Cybercafe");
-}
 
 bool isListed(const DeviceDataInfo& row)
 {
@@ -193,7 +189,9 @@ void DeviceListManager::prepareDevice(DeviceInfo* record)
     const bool paired = standsForPairedDevice(row);
     if (paired)
         steps.append({timing.receiverMs, &DeviceListManager::standForPairedDevice});
-    if (isCybercafe() && (paired || row.connectType == Wired) && hasConfigOffset(record))
+    // Whatever its connection: a mouse over its own receiver keeps copies as
+    // a cabled one does.
+    if (Edition::isCybercafe() && hasConfigOffset(record))
         steps.append({timing.configOffsetMs, &DeviceListManager::applyConfigOffset});
     if (row.deviceName.contains(ModelData::sensorTestModel()))
         steps.append({0, &DeviceListManager::setTestModes});
@@ -328,7 +326,7 @@ void DeviceListManager::applyConfigOffset(DeviceInfo* record)
 // On the worker, as a switch: it moves the device.
 void DeviceListManager::useAccountCopies(BaseDevice& device, bool administrator)
 {
-    device.useAccountCopies(isCybercafe() && administrator);
+    device.useAccountCopies(Edition::isCybercafe() && administrator);
 }
 
 void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
@@ -357,6 +355,8 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo dataInfo, i
     if (connectStatus) {
         const QString catalogueName = m_deviceHandler->getDeviceMap().value(QString::number(pid, 16)).toString();
         const QString shown = catalogueName.isEmpty() ? dataInfo.deviceName : shownName(catalogueName);
+        // The row shows this mouse already, and its listing set whether it
+        // works in the account's copies.
         const int at = rowOfPath(dataInfo.devicePath);
         if (at >= 0 && m_deviceModel->at(at).deviceName == shown)
             return;
@@ -364,7 +364,7 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo dataInfo, i
         // same model stays as it is.
         if (DeviceInfo* record = recordOfPath(dataInfo.devicePath); record && record->getDevice()) {
             relabel(record, dataInfo, pid);
-            if (isCybercafe() && hasConfigOffset(record))
+            if (Edition::isCybercafe() && hasConfigOffset(record))
                 queueStep(m_updates, HomeListTiming::current().configOffsetMs, record,
                           &DeviceListManager::applyConfigOffset);
         }

@@ -6,6 +6,7 @@
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
+#include "shell/Edition.h"
 #include "shell/Engine.h"
 #include "shell/LanguageManager.h"
 #include "shell/ModalDialogs.h"
@@ -104,7 +105,7 @@ ConfigSetManager::ConfigSetManager(MQuickView* view, LanguageManager* languageMa
     checkIfWelcomePageVisible();
     getRemoteAPPVersion();
 
-    setNetBarSeries(ProductSeries == QLatin1String("Cybercafe"));
+    setNetBarSeries(Edition::isCybercafe());
     applyAboutTexts();
 }
 

@@ -8,8 +8,10 @@
 
 // The failure messages the getters of a whole profile's parts end with, as
 // their result's "msg". The library keeps them in Chinese; the window shows
-// them translated in the context Context. Every getter takes its words from
-// this one table, so the translations' check sees every one of them.
+// them translated in the context Context. The getters a whole-profile read
+// calls take their words from this one table, so the translations' check
+// sees every one of them; the library's other getters (identity, pairing,
+// upgrades, single settings) keep words of their own.
 namespace DeviceMessages {
 
 inline constexpr char Context[] = "ConfigureManager";
@@ -49,6 +51,8 @@ enum Message {
     RfStrengthenFailed,
     LowPowerSwitchFailed,
     MouseLightFailed,
+    // Not a message: how many there are.
+    MessageCount
 };
 
 struct Entry
@@ -97,7 +101,7 @@ inline constexpr Entry Table[] = {
 };
 // clang-format on
 
-// Each entry stands at its message's place.
+// Each message has its entry, at its place.
 constexpr bool inOrder()
 {
     for (std::size_t i = 0; i < std::size(Table); ++i) {
@@ -106,7 +110,7 @@ constexpr bool inOrder()
     }
     return true;
 }
-static_assert(inOrder() && std::size(Table) == std::size_t(MouseLightFailed) + 1);
+static_assert(std::size(Table) == std::size_t(MessageCount) && inOrder());
 
 constexpr const char* text(Message message)
 {

@@ -184,6 +184,25 @@ class TestKBLightingPage : public QObject
         return breathing;
     }
 
+    // The page opened, on tab (the indicator's is 2, its module tabModule)
+    // when given, settled on the breathing colour with all it asked of the
+    // device answered: the device.
+    void settleOnBreathing(const LightingPage& opened, QPointer<BaseDevice>* device, int tab = 0,
+                           const QString& tabModule = QString())
+    {
+        QVERIFY(opened.manager);
+        if (tab > 0) {
+            QTRY_VERIFY(shown(QStringLiteral("lightingTabs")));
+            QTRY_VERIFY(!opened.page->dataHandler()->busy());
+            click(shown(QStringLiteral("lightingTab%1").arg(tab)));
+            QTRY_COMPARE(opened.manager->moduleName(), tabModule);
+        }
+        QTRY_COMPARE(opened.manager->latestColor(), BreathingColour.name().toUpper());
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        *device = opened.page->currentDevice();
+        QVERIFY(*device && requestsAnswered(**device));
+    }
+
     // The keyboard's own button moves it to profile 1; red 5 is typed
     // afterMs after the device object entered it.
     void switchThenTypeRed(ViewHandler* view, SimModel& keyboard, BaseDevice& device, int afterMs)
@@ -709,11 +728,9 @@ private slots:
         WiredKeyboard keyboard(hid);
         LightingPage opened;
         const quint32 breathing = openOnTwoProfiles(view, keyboard, &opened);
-        QVERIFY(opened.manager);
-        QTRY_COMPARE(opened.manager->latestColor(), BreathingColour.name().toUpper());
-        QTRY_VERIFY(!opened.page->dataHandler()->busy());
-        const QPointer<BaseDevice> device = opened.page->currentDevice();
-        QVERIFY(device && requestsAnswered(*device));
+        QPointer<BaseDevice> device;
+        settleOnBreathing(opened, &device);
+        QVERIFY(device);
 
         switchThenTypeRed(view, keyboard, *device, afterMs);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"),
@@ -815,16 +832,10 @@ private slots:
         keyboard.plugIn();
         LightingPage opened;
         openLightingPage(view, &opened);
-        QVERIFY(opened.manager);
-        QTRY_VERIFY(shown(QStringLiteral("lightingTabs")));
-        QTRY_VERIFY(!opened.page->dataHandler()->busy());
-        click(shown(QStringLiteral("lightingTab2")));
-        QTRY_VERIFY(shown(QStringLiteral("indicatorLightPanel")));
-        QTRY_COMPARE(opened.manager->moduleName(), QStringLiteral("RgbIndicator"));
-        QTRY_COMPARE(opened.manager->latestColor(), BreathingColour.name().toUpper());
-        QTRY_VERIFY(!opened.page->dataHandler()->busy());
-        const QPointer<BaseDevice> device = opened.page->currentDevice();
-        QVERIFY(device && requestsAnswered(*device));
+        QPointer<BaseDevice> device;
+        settleOnBreathing(opened, &device, 2, QStringLiteral("RgbIndicator"));
+        QVERIFY(device);
+        QVERIFY(shown(QStringLiteral("indicatorLightPanel")));
 
         switchThenTypeRed(view, keyboard, *device, afterMs);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(second, 8).toHex(' '),

@@ -394,6 +394,59 @@ private slots:
         QTRY_COMPARE(firmware().memory(breathing, 8).toHex(' '), QByteArray("3c 46 01 00 00 80 ff 00"));
     }
 
+    void aKeystrokeLeavingTheTextAsItWasSendsNothing_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("pasted");
+
+        QTest::newRow("red typed over itself") << "keyboard" << LightingModule << "colourPanel" << "channelR" << false;
+        QTest::newRow("red pasted over itself") << "keyboard" << LightingModule << "colourPanel" << "channelR" << true;
+        QTest::newRow("dpi pasted over itself") << "mouse" << DpiModule << "dpiValueBoth" << "dpiInput" << true;
+    }
+
+    // All of the text selected and replaced by the same text, typed (a
+    // one-digit value) or pasted: the text did not change, and leaving the
+    // field sends nothing, however many texts the program showed before.
+    void aKeystrokeLeavingTheTextAsItWasSendsNothing()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, module);
+        QFETCH(QString, holder);
+        QFETCH(QString, name);
+        QFETCH(bool, pasted);
+        QQuickItem* input = openField(device, module, holder, name);
+        QVERIFY(input);
+        DevicePageWindow& page = *window(device);
+        if (auto* lighting = page.page()->pageManager<KBLightingManager>(DeviceManager::KBLighting)) {
+            // Red 10, then 0, as a switch there and back shows them.
+            lighting->setLatestColor(QStringLiteral("#0A80FF"));
+            lighting->setLatestColor(QStringLiteral("#00FF0A"));
+            QTRY_COMPARE(input->property("text").toString(), QStringLiteral("0"));
+        }
+        const QString shown = input->property("text").toString();
+        QVERIFY(page.settle());
+        const int mark = firmware().memoryRequests().size();
+
+        focus(page, input);
+        QTest::keyClick(page.view(), Qt::Key_A, Qt::ControlModifier);
+        if (pasted) {
+            QTest::keyClick(page.view(), Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(page.view(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(page.view(), shown.at(0).toLatin1());
+        }
+        QCOMPARE(input->property("text").toString(), shown);
+        QTest::keyClick(page.view(), Qt::Key_Return);
+        leave(page, input);
+
+        const QStringList writes = writesSince(firmware(), mark);
+        QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
+        QCOMPARE(input->property("text").toString(), shown);
+    }
+
     // The typed value, snapped onto the page's list, is all that is written:
     // both DPI records of the level, nothing else.
     void aTypedValueIsWrittenAlone()

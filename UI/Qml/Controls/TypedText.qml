@@ -15,7 +15,6 @@ QtObject {
     // field showed when the typing began.
     signal committed(string text)
 
-    property string previous
     property string current
     property bool typing: false
     property string before
@@ -24,17 +23,16 @@ QtObject {
         target: typed.textField
 
         function onTextChanged() {
-            typed.previous = typed.current
             typed.current = typed.textField.text
         }
-        // The text the keystroke changed: Qt tells of an edit before the
-        // text's change, current then still holds it; previous once the
-        // change was told first.
+        // Qt tells of an edit before the text's change: current still holds
+        // the text the keystroke met, which a keystroke may leave as it was
+        // (all selected and typed or pasted over by the same text).
         function onTextEdited() {
             if (typed.typing)
                 return
             typed.typing = true
-            typed.before = typed.current !== typed.textField.text ? typed.current : typed.previous
+            typed.before = typed.current
         }
         function onEditingFinished() {
             if (!typed.typing)

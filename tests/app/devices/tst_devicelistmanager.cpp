@@ -14,6 +14,7 @@
 #include "TestMain.h"
 
 #include "account/LoginManager.h"
+#include "core/ModelData.h"
 #include "core/NameField.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/ReadDataHandler.h"
@@ -31,6 +32,7 @@
 #include "protocol/ProtocolTiming.h"
 #include "shell/BuildConstants.h"
 #include "shell/DeviceConfigEngine.h"
+#include "shell/Edition.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/ViewHandler.h"
@@ -698,6 +700,87 @@ private slots:
         // and more on its own.
         const qreal longest = frameTimer->property("longest").toReal();
         QVERIFY2(longest > 0 && longest < HomeListTiming::DefaultReceiverMs - 50, qPrintable(QString::number(longest)));
+    }
+
+    // On the internet-bar edition a mouse that keeps account copies works in
+    // them while an administrator is signed in, whatever its connection and
+    // whichever step of the list moved it last; never for a guest.
+    void accountCopiesFollowTheAdministrator_data()
+    {
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("permission");
+        QTest::addColumn<bool>("inCopies");
+        const struct
+        {
+            const char* connection;
+            const char* step;
+        } cases[] = {
+            {"wired", "listed"},
+            {"over its receiver", "listed"},
+            {"paired", "listed"},
+            {"over its receiver", "relabelled"},
+            {"over its receiver", "signed in"},
+            {"over its receiver", "signed out"},
+        };
+        for (const auto& row : cases) {
+            const bool leaves = QLatin1String(row.step) == QLatin1String("signed out");
+            QTest::addRow("%s, %s, administrator", row.connection, row.step)
+                << row.connection << row.step << 1 << !leaves;
+            QTest::addRow("%s, %s, guest", row.connection, row.step) << row.connection << row.step << 3 << false;
+        }
+    }
+    void accountCopiesFollowTheAdministrator()
+    {
+        QFETCH(QString, connection);
+        QFETCH(QString, step);
+        QFETCH(int, permission);
+        QFETCH(bool, inCopies);
+        Edition::setForTest(QStringLiteral("Cybercafe"));
+        const auto edition = qScopeGuard([] { Edition::setForTest(QString()); });
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1");
+        QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 1, ScanTimeoutMs);
+        QTRY_COMPARE(p.list->deviceModel()->rowCount(), 1);
+        DeviceInfo* record = p.records().first();
+        auto* device = static_cast<FakeDevice*>(record->getDevice());
+        QVERIFY(device->settle());
+        // The Ludex N7 has a wireless product id only: listed over its own
+        // receiver, or a receiver standing for it once paired.
+        DeviceDataInfo row = record->getDeviceDataInfo();
+        row.deviceName = connection == QLatin1String("paired") ? "Ludex Station S1" : "Ludex N7";
+        row.connectType = connection == QLatin1String("wired") ? "wired" : "wireless";
+        row.deviceType = connection == QLatin1String("paired") ? 5 : 1;
+        record->setDeviceDataInfo(row);
+        device->setInfo({{"ChipType", ModelData::AccountAreaChip}});
+        device->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 2}}));
+        MQuickView* view = p.harness.view();
+        const auto signIn = [view, permission](bool in) {
+            view->setPermission(in ? permission : MQuickView::SignedOutPermission);
+            view->setLoginSuccess(in);
+        };
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::deviceListChanged, "list");
+        signIn(step != QLatin1String("signed in"));
+
+        p.list->slotDeviceListChanged();
+        QTRY_COMPARE(log.count("list"), 1);
+        QVERIFY(device->settle());
+        if (step == QLatin1String("relabelled")) {
+            // The mouse back on its receiver: the row shows it already.
+            p.list->slotInternetDeviceDataChanged(record->getDeviceDataInfo(), 0x60B2, true);
+        } else if (step == QLatin1String("signed in")) {
+            signIn(true);
+            p.list->onLogStateChanged(permission, true);
+        } else if (step == QLatin1String("signed out")) {
+            // Told before the view forgets the account.
+            p.list->onLogStateChanged(permission, false);
+            signIn(false);
+        }
+        QVERIFY(device->settle());
+
+        QTRY_COMPARE(device->worksInAccountCopies(), inCopies);
     }
 
     // A sign-in or sign-out switches each device by its profile's

@@ -24,7 +24,6 @@
 #include "shell/models/AppModel.h"
 #include "shell/models/ConfigureModel.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
@@ -38,7 +37,6 @@
 #include <chrono>
 #include <list>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -407,13 +405,9 @@ private slots:
         QCOMPARE(page.manager->currentConfigId(), 0);
 
         device->setAnswer("getCurConfig", currentOf(1, 0));
-        const int served = device->callCount("getCurConfig");
         QVERIFY(page.manager->setCurSelectedConfig(1));
         // Served on the worker; its answer waits for this thread's loop.
-        QDeadlineTimer deadline(5000);
-        while (device->callCount("getCurConfig") == served && !deadline.hasExpired())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QVERIFY(device->waitUntilServed());
         device->enterConfiguration(3, BaseDevice::ConfigEntry::Reported);
         emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", 3}});
 

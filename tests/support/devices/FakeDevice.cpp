@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
+
 FakeDevice::FakeDevice(const QString& name, const QString& connectType)
     : BaseDevice(name, connectType)
     , m_requestWorker(std::make_unique<JoinableThread>())
@@ -205,6 +207,25 @@ bool FakeDevice::settle(int timeoutMs)
         if (callLog().size() == calls && m_requestsAsked <= asked + 1)
             return true;
     }
+}
+
+bool FakeDevice::waitUntilServed(int timeoutMs)
+{
+    int mark = 0;
+    {
+        const std::lock_guard<std::mutex> locker(m_lock);
+        mark = ++m_servedAsked;
+    }
+    // Requests run in the order asked: this one runs after them.
+    runRequest(
+        [this, mark] {
+            const std::lock_guard<std::mutex> locker(m_lock);
+            m_servedUpTo = std::max(m_servedUpTo, mark);
+            m_changed.notify_all();
+        },
+        RequestEffect::read());
+    std::unique_lock<std::mutex> locker(m_lock);
+    return m_changed.wait_for(locker, std::chrono::milliseconds(timeoutMs), [&] { return m_servedUpTo >= mark; });
 }
 
 bool FakeDevice::asksDevice(const char* operation)

@@ -104,6 +104,12 @@ public:
     // runRequest), and those their answers asked in turn, are answered on
     // this thread; false on time-out.
     bool settle(int timeoutMs = 5000);
+    // Blocks this thread until every request asked of the device so far has
+    // run where its requests run, without taking their answers: they wait
+    // for this thread's loop, behind what the test does next (a report
+    // decoded once a request was served, before its answer came). False on
+    // time-out.
+    bool waitUntilServed(int timeoutMs = 5000);
 
     QList<Call> callLog() const;
     QList<Call> callsOf(const QString& operation) const;
@@ -357,4 +363,7 @@ private:
     std::unique_ptr<JoinableThread> m_requestWorker;
     std::unique_ptr<QObject> m_requestContext;
     std::atomic<int> m_requestsAsked {0};
+    // The marks waitUntilServed asked, and the last one served.
+    int m_servedAsked = 0;
+    int m_servedUpTo = 0;
 };
