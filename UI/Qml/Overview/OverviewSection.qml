@@ -20,8 +20,8 @@ Column {
                                        Math.max(maxLabelWidth, cellWidth - columnGap - widestValue))
     property real maxLabelWidth: 170 * s
     property real valueWidth: cellWidth - labelWidth - columnGap
-    // Between the widest label and its value; a panel that sets the columns
-    // of a tight grid sets its own.
+    // Between the widest label and its value; the key assignments, a tight
+    // grid of short names, keep a narrower one.
     property real columnGap: 24 * s
     // The width that shows every label and value on one line, for a panel
     // sizing its columns.

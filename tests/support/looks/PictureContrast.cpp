@@ -17,6 +17,9 @@ constexpr int Ready = 1;
 constexpr qreal Faint = 0.5;
 // Pixels below this are the soft rim of a stroke, not its ink.
 constexpr int Inked = 128;
+// Larger pictures are a card's backdrop or an illustration, soft on purpose
+// and shaded in themselves; the marks, icons beside a text, are smaller.
+constexpr qreal MarkSize = 48;
 
 QString pathOf(const QUrl& source)
 {
@@ -48,6 +51,7 @@ QImage picture(const QQuickItem* item)
 bool looked(const DrawnItems::Drawn& drawn)
 {
     return drawn.item->inherits("QQuickImage") && !drawn.shown.isEmpty() && drawn.opacity >= Faint
+        && drawn.area.width() <= MarkSize && drawn.area.height() <= MarkSize
         && drawn.item->property("status").toInt() == Ready;
 }
 
