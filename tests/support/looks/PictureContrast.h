@@ -23,7 +23,7 @@ public:
     // The ratio of the picture's most distinct pixel, drawn at opacity, to
     // background; 1 for a picture that draws nothing.
     static qreal strongest(const QImage& picture, qreal opacity, const QColor& background);
-    // One line for each picture below the minimum: its source, its most
-    // distinct colour, its background's and their ratio.
+    // One line for each mark below the minimum: its source, its
+    // background's colour and the ratio of its most distinct pixel.
     static QStringList unseen(const DrawnItems& drawn);
 };
