@@ -1,5 +1,9 @@
 #include "HeapAtRest.h"
 
+#include <QThreadPool>
+
+#include <atomic>
+
 // The C library's own header tells whether it is glibc.
 #if __has_include(<malloc.h>)
 #include <malloc.h>
@@ -17,7 +21,13 @@ void limitThreadHeaps()
 void release()
 {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    static std::atomic<bool> releasing {false};
+    if (releasing.exchange(true))
+        return;
+    QThreadPool::globalInstance()->start([] {
+        malloc_trim(0);
+        releasing = false;
+    });
 #endif
 }
 

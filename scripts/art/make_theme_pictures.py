@@ -34,6 +34,11 @@ INKS = {
 }
 ACCENT = "#205EFF"
 LIME = "#E1FF01"
+# The text on a chosen tile, which is filled with the accent in both themes.
+ON_ACCENT = "#FFFFFF"
+# Pictures drawn on a chosen tile, beside its text: in the text's ink, as the
+# accent ink would vanish into the tile.
+ON_ACCENT_PICTURES = [r"^(dynamic|static)_checked$"]
 
 STATE_WORDS = [
     ("disabled", {"disabled", "stop"}),
@@ -611,6 +616,8 @@ def draw(file_name, used_by):
     base = base_name(file_name)
     ink = INKS[palette_of(file_name, used_by)]
     colour = ink[state_of(base.split("_")[-1])]
+    if any(re.match(pattern, base) for pattern in ON_ACCENT_PICTURES):
+        colour = ON_ACCENT
     for pattern, size, illustration in ILLUSTRATIONS:
         if re.match(pattern, base):
             return svg(size, illustration(ink, colour))

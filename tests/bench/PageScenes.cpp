@@ -18,11 +18,17 @@
 #include "mouse/MSDpiManager.h"
 #include "protocol/CommandId.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 namespace {
 
 using namespace DevicePages;
+
+// How long after going home the window's housekeeping has surely found it
+// at rest and tidied up behind the page (its beat is a second).
+constexpr int HomeRestMs = 3500;
 
 
 // How often the device received memory writes: a setter's outcome, which
@@ -163,4 +169,36 @@ bool mouseParameterPageScene(Bench& bench)
     return window.start(delays) && openOn(window, DpiModule, &PageValues::mouseDpi, bench.probe())
         && moduleOpen(bench, window, QStringLiteral("mouse parameter page"), ParameterModule,
                       &PageValues::mouseParameters);
+}
+
+// Home from a keyboard's lighting page through the title bar, timed until
+// the window tidied up behind the page: what it does a while after the
+// switch also stalls the home page the user looks at.
+bool keyboardHomeScene(Bench& bench)
+{
+    BenchWindow window({{QStringLiteral("Korrin K104"), QStringLiteral("wired")}});
+    StallProbe& probe = bench.probe();
+    if (!window.start() || !openOn(window, LightingModule, &PageValues::keyboardLighting, probe))
+        return false;
+    bench.countGuiExchanges(window);
+    auto clock = std::make_shared<QElapsedTimer>();
+    Action action;
+    action.name = QStringLiteral("back home from a keyboard's page");
+    action.prepare = [&window, &probe] {
+        if (!window.visible(QStringLiteral("homeButton")) || !window.visible(QStringLiteral("module0"))) {
+            window.click(window.shown(QStringLiteral("enterDevice")));
+            if (!probe.until([&window] { return PageValues::keyboardLighting(window); }, ShowTimeoutMs))
+                return false;
+        }
+        return window.quiet(probe);
+    };
+    action.act = [&window, clock] {
+        clock->start();
+        window.click(window.shown(QStringLiteral("homeButton")));
+    };
+    action.shown = [&window, clock] {
+        return clock->elapsed() >= HomeRestMs && window.visible(QStringLiteral("enterDevice"));
+    };
+    bench.measure(action);
+    return true;
 }

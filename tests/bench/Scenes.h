@@ -26,6 +26,7 @@ bool mousePageScene(Bench& bench);
 bool profileReadScene(Bench& bench);
 bool pairingScene(Bench& bench);
 bool keyboardPageOpenScene(Bench& bench);
+bool keyboardHomeScene(Bench& bench);
 bool mousePageOpenScene(Bench& bench);
 bool pageVisitScene(Bench& bench);
 bool customModePageOpenScene(Bench& bench);

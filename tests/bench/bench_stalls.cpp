@@ -40,6 +40,7 @@ const QList<Scene>& scenes()
         {"profile read", false, {"profile read keyboard", "profile read mouse"}, &profileReadScene},
         {"pairing", false, {"pairing report deleting a configuration during profile read"}, &pairingScene},
         {"keyboard page open", true, {"page open keyboard", "page reopen keyboard"}, &keyboardPageOpenScene},
+        {"keyboard home", false, {"back home from a keyboard's page"}, &keyboardHomeScene},
         {"mouse page open", true, {"page open mouse", "page reopen mouse"}, &mousePageOpenScene},
         {"page visits", true, {"memory at rest", "memory after page visits"}, &pageVisitScene},
         {"keyboard custom mode page open",

@@ -2,13 +2,17 @@
 #include "MainViewHarness.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
+#include "TextContrast.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QtMath>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -153,6 +157,42 @@ class TestColourPanel : public QObject
         QCOMPARE(qRound(hueMark->x() + hueMark->width() / 2), qRound(hue * item("hueBar")->width()));
     }
 
+    // The window's picture: the offscreen platform gives grabWindow() none
+    // under the software renderer, the screen has what the window flushed.
+    QImage picture() const
+    {
+        const QImage grabbed = window->grabWindow();
+        return grabbed.isNull() ? window->screen()->grabWindow(window->winId()).toImage() : grabbed;
+    }
+
+    // The directions, in degrees, in which the handle's outer ring does not
+    // stand out from what lies just beyond it.
+    QStringList lostDirections() const
+    {
+        QQuickItem* handle = item("paletteHandle");
+        const QImage shot = picture();
+        const QPointF centre = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2));
+        const qreal edge = handle->width() / 2;
+        // Its outline, inside which the palette shows.
+        const qreal ring = 4;
+        const auto colourAt = [&shot, centre](qreal radius, qreal angle) {
+            return shot.pixelColor(QPointF(centre.x() + radius * std::cos(angle), centre.y() - radius * std::sin(angle))
+                                       .toPoint());
+        };
+        QStringList lost;
+        for (int degrees = 0; degrees < 360; degrees += 15) {
+            const qreal angle = qDegreesToRadians(qreal(degrees));
+            const QColor beyond = colourAt(edge + 4, angle);
+            qreal best = 1;
+            // A pixel's width for where the edge's smoothing falls.
+            for (qreal radius = edge - ring; radius <= edge + 1; radius += 0.5)
+                best = qMax(best, TextContrast::ratio(colourAt(radius, angle), beyond));
+            if (best < 2)
+                lost.append(QString::number(degrees));
+        }
+        return lost;
+    }
+
     void press(QQuickItem* target, QPointF at)
     {
         QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(at).toPoint());
@@ -218,6 +258,29 @@ private slots:
         QCOMPARE(channels(), (QStringList {"", "", ""}));
         manager->setProperty("latestColor", QStringLiteral("#0A80FF"));
         QCOMPARE(channels(), (QStringList {"10", "128", "255"}));
+    }
+
+    // The handle reads whole wherever the colour puts it: on a corner or an
+    // edge of the palette most of it stands on the (white) card around it.
+    void handleReadsWhole_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("preset orange, top right") << "#FF4D05";
+        QTest::newRow("white, top left") << "#FFFFFF";
+        QTest::newRow("black, bottom") << "#000000";
+        QTest::newRow("blue, top right") << "#0000FF";
+        QTest::newRow("dark teal, inside") << "#336666";
+    }
+
+    void handleReadsWhole()
+    {
+        QFETCH(QString, colour);
+        // On the window's white, the light theme's card, inside its margin.
+        QVERIFY(open(colour));
+        panel->setPosition(QPointF(20, 20));
+        QTRY_VERIFY(!picture().isNull());
+        const QStringList lost = lostDirections();
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("lost towards %1 degrees").arg(lost.join(", "))));
     }
 
     // A grey has no hue of its own: the palette keeps the one it shows.

@@ -85,6 +85,32 @@ QStringList wrapped(const QQuickItem* item, const QStringList& names)
     return found;
 }
 
+// What the overview keeps between a label and its value at the default size.
+constexpr qreal LabelGap = 20;
+
+// The rows under item named so whose label ends closer to its value than
+// the gap, but in the key grid, whose columns the panel sets: "label: gap".
+QStringList crowded(const QQuickItem* item)
+{
+    QStringList found;
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || child->objectName() == QLatin1String("overviewRemap"))
+            continue;
+        if (child->objectName() != QLatin1String("overviewRow")) {
+            found << crowded(child);
+            continue;
+        }
+        const QQuickItem* label = MainViewHarness::visualChild(child, QStringLiteral("overviewLabel"));
+        const QQuickItem* value = MainViewHarness::visualChild(child, QStringLiteral("overviewValue"));
+        if (!label || !value || !value->isVisible())
+            continue;
+        const qreal gap = value->x() - label->x() - label->property("contentWidth").toReal();
+        if (gap < LabelGap)
+            found << QStringLiteral("%1: %2").arg(label->property("text").toString()).arg(gap);
+    }
+    return found;
+}
+
 } // namespace
 
 // The home page's overview popup in the main window, over a simulated mouse
@@ -448,7 +474,8 @@ private slots:
     // At the default size the dialog is wide enough for every label and
     // value on one line beside each other, in English and in Japanese, whose
     // labels and values are longer: none is squeezed into a narrow column,
-    // nor broken where it has room. Last: the window keeps the size.
+    // nor broken where it has room, and the longest label ends as far from
+    // its value as the others. Last: the window keeps the size.
     void rowsStandOnOneLine_data()
     {
         QTest::addColumn<QString>("model");
@@ -481,6 +508,8 @@ private slots:
         QVERIFY(window.settle());
         const QStringList broken = wrapped(shownPanel, {QStringLiteral("overviewLabel"), QStringLiteral("overviewValue")});
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(" | "))));
+        const QStringList tight = crowded(shownPanel);
+        QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QStringLiteral(" | "))));
         close();
     }
 };

@@ -1,5 +1,6 @@
 #include "DrawnItems.h"
 #include "PageFit.h"
+#include "PictureContrast.h"
 #include "TestMain.h"
 #include "WrappedLines.h"
 
@@ -74,6 +75,24 @@ Rectangle {
             source: "qrc:/Image/Function/Performance/balance_mode_day.svg"
         }
         Text { x: 20; y: 120; width: 160; font.pixelSize: 13; text: "Battery life: 550+h" }
+    }
+}
+)qml";
+
+// A mark beside its caption on a filled tile, as the light-mode grid
+// draws a mode.
+const char* const TileScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 300; height: 100; color: "white"
+    Rectangle {
+        x: 20; y: 20; width: 160; height: 40; radius: 8; color: "%1"
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            Image { width: 16; height: 16; sourceSize: Qt.size(16, 16); opacity: %3; source: "%2" }
+            Text { color: "white"; font.pixelSize: 13; text: "Wave" }
+        }
     }
 }
 )qml";
@@ -205,6 +224,38 @@ private slots:
         const QStringList found = misfitsOf(QString::fromLatin1(WatermarkScene).arg(pictureTop));
         QVERIFY2(!found.filter(QStringLiteral("over the watermark")).isEmpty() == flagged,
                  qPrintable(found.join('\n')));
+    }
+
+    // A mark that vanishes into its tile; a faint one is a watermark,
+    // faint on purpose.
+    void pictureOnItsOwnColour_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("flagged");
+        const QString accentMark = QStringLiteral("qrc:/Image/Function/Lighting/up_and_down_gradient_pressed_day.svg");
+        QTest::newRow("accent on accent") << "#205EFF" << accentMark << 1.0 << true;
+        QTest::newRow("accent on white") << "#FFFFFF" << accentMark << 1.0 << false;
+        QTest::newRow("faint on purpose") << "#205EFF" << accentMark << 0.35 << false;
+        // The grid's chosen modes, light and dark.
+        QTest::newRow("chosen static mode, light")
+            << "#205EFF" << QStringLiteral("qrc:/Image/Function/Lighting/static_checked_day.svg") << 1.0 << false;
+        QTest::newRow("chosen dynamic mode, light")
+            << "#205EFF" << QStringLiteral("qrc:/Image/Function/Lighting/dynamic_checked_day.svg") << 1.0 << false;
+        QTest::newRow("chosen static mode, dark")
+            << "#4A7BFF" << QStringLiteral("qrc:/Image/Function/Lighting/static_checked_dark.svg") << 1.0 << false;
+    }
+
+    void pictureOnItsOwnColour()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, picture);
+        QFETCH(double, opacity);
+        QFETCH(bool, flagged);
+        const QStringList found =
+            foundIn(QString::fromLatin1(TileScene).arg(tile, picture).arg(opacity), &PictureContrast::unseen);
+        QVERIFY2(found.isEmpty() != flagged, qPrintable(found.join('\n')));
     }
 
     // A Japanese line wrapped where the words meet, or inside one.

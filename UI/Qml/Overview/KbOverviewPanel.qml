@@ -93,6 +93,7 @@ Item {
         cellHeight: 16 * panel.s
         labelWidth: 96 * panel.s
         valueWidth: 100 * panel.s
+        columnGap: 10 * panel.s
         valueWrap: Text.NoWrap
         labelWrap: Text.NoWrap
     }

@@ -82,6 +82,7 @@ Item {
         model: panel.manager ? panel.manager.remapModel : null
         cellHeight: 16 * panel.s
         rowSpacing: 10 * panel.s
+        columnGap: 10 * panel.s
         valueWrap: Text.NoWrap
     }
 

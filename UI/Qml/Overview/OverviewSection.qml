@@ -20,7 +20,9 @@ Column {
                                        Math.max(maxLabelWidth, cellWidth - columnGap - widestValue))
     property real maxLabelWidth: 170 * s
     property real valueWidth: cellWidth - labelWidth - columnGap
-    readonly property real columnGap: 10 * s
+    // Between the widest label and its value; the key assignments, a tight
+    // grid of short names, keep a narrower one.
+    property real columnGap: 24 * s
     // The width that shows every label and value on one line, for a panel
     // sizing its columns.
     readonly property real naturalWidth: Math.max(100 * s, widestLabel) + columnGap + widestValue

@@ -7,6 +7,7 @@
 #include "LocalUpdateLog.h"
 #include "PageFit.h"
 #include "PageTour.h"
+#include "PictureContrast.h"
 #include "TextContrast.h"
 #include "UntranslatedText.h"
 #include "WrappedLines.h"
@@ -61,6 +62,7 @@ PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part p
         add(looks.misfits, stop, PageFit::misfits(drawn, window.shown(QStringLiteral("moduleBar"))));
         add(looks.misfits, stop, PageFit::hiddenByScrolling(window.view()->contentItem()));
         add(looks.unreadable, stop, TextContrast::unreadable(drawn));
+        add(looks.unreadable, stop, PictureContrast::unseen(drawn));
         add(looks.blank, stop, BlankPage::check(drawn, window.view()->rootObject()));
         if (language != AsStarted)
             add(looks.untranslated, stop, UntranslatedText::found(drawn, {kind.model}));

@@ -6,10 +6,10 @@ struct DeviceKind;
 
 // A device kind's window taken through its pages and tabs (PageTour) at a
 // scale and in a theme chosen as a user chooses it, and looked at, at each
-// stop, for what does not fit (PageFit), what cannot be read
-// (TextContrast), a module page that shows nothing (BlankPage) and, in
-// Japanese, a line wrapped inside a word (WrappedLines). Each line found
-// names its stop.
+// stop, for what does not fit (PageFit), what cannot be read or seen
+// (TextContrast, PictureContrast), a module page that shows nothing
+// (BlankPage) and, in Japanese, a line wrapped inside a word
+// (WrappedLines). Each line found names its stop.
 struct PageLooks
 {
     // The skin modes of the Theme page.

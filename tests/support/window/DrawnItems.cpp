@@ -63,6 +63,34 @@ bool DrawnItems::covered(int index, qreal alpha) const
     return false;
 }
 
+QColor DrawnItems::beneath(int index, const QPointF& point) const
+{
+    QList<QColor> layers;
+    QColor base = m_clearColor;
+    base.setAlphaF(1);
+    for (int below = index - 1; below >= 0; --below) {
+        const QColor colour = fill(m_items.at(below));
+        if (colour.alphaF() <= 0 || !m_items.at(below).shown.contains(point))
+            continue;
+        if (colour.alphaF() >= Opaque) {
+            base = colour;
+            break;
+        }
+        layers.prepend(colour);
+    }
+    for (const QColor& layer : qAsConst(layers))
+        base = over(layer, base);
+    return base;
+}
+
+QColor DrawnItems::over(const QColor& top, const QColor& bottom)
+{
+    const qreal alpha = top.alphaF();
+    return QColor::fromRgbF(top.redF() * alpha + bottom.redF() * (1 - alpha),
+                            top.greenF() * alpha + bottom.greenF() * (1 - alpha),
+                            top.blueF() * alpha + bottom.blueF() * (1 - alpha));
+}
+
 QColor DrawnItems::fill(const Drawn& drawn)
 {
     if (!drawn.item->inherits("QQuickRectangle") || drawn.item->property("gradient").value<QObject*>())

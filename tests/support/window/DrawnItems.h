@@ -42,6 +42,12 @@ public:
     // least as opaque as alpha (a mask, a dialog), other than its own
     // children's.
     bool covered(int index, qreal alpha) const;
+    // What the items drawn before the one at index fill at point, blended
+    // as they are painted down to the first opaque one (the window's colour
+    // under them all).
+    QColor beneath(int index, const QPointF& point) const;
+    // The colour top shows over an opaque bottom.
+    static QColor over(const QColor& top, const QColor& bottom);
     // A fill that shades what is beneath it, and one that hides it.
     static constexpr qreal Shading = 0.05;
     static constexpr qreal Opaque = 0.999;

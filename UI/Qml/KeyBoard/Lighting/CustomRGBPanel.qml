@@ -194,16 +194,29 @@ Item {
                     }
                 }
 
+                // A white ring edged in a dark one: at a corner or an edge
+                // of the palette most of it stands on the card, as the hue
+                // bar's handle does at its ends, and a white ring alone
+                // would vanish there, and on the palette's white.
                 Rectangle {
                     objectName: "paletteHandle"
-                    width: 12 * panel.s
+                    width: 16 * panel.s
                     height: width
                     radius: width / 2
                     x: panel.saturation * palette.width - width / 2
                     y: (1 - panel.brightness) * palette.height - height / 2
                     color: "transparent"
                     border.width: 2 * panel.s
-                    border.color: "#FFFFFF"
+                    border.color: "#99000000"
+
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: parent.border.width
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 2 * panel.s
+                        border.color: "#FFFFFF"
+                    }
                 }
 
                 MouseArea {
