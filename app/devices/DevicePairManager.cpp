@@ -36,6 +36,14 @@ bool isPairableType(int deviceType)
     return deviceType == 0 || deviceType == 1 || deviceType == 3;
 }
 
+// The pairing threads let go at a stop, until they are deleted; on the GUI
+// thread only.
+QList<QPointer<DevicePairing>>& releasedThreads()
+{
+    static QList<QPointer<DevicePairing>> threads;
+    return threads;
+}
+
 } // namespace
 
 DevicePairManager::DevicePairManager(DeviceHandler* deviceHandler, QObject* parent)
@@ -293,7 +301,8 @@ void DevicePairManager::runThread(const ListedDevice& receiver, int id)
 
 // A pairing stuck in an exchange would hold the program's end: past the
 // deadline it is left to finish. It talks to the receiver through its own
-// handle and signals nothing after the stop, and it is deleted once it ends.
+// handle and signals nothing after the stop; it is deleted once it ends, or
+// joined by the program's end (joinReleasedThreads).
 void DevicePairManager::stopThread(QDeadlineTimer deadline)
 {
     if (!m_pairingThread)
@@ -305,8 +314,9 @@ void DevicePairManager::stopThread(QDeadlineTimer deadline)
         announceJoined(m_pairingThread.get());
         m_pairingThread.reset();
     } else {
-        qCritical() << "DevicePairManager: the pairing thread did not stop in time; it is left to end on its own";
+        qCritical() << "DevicePairManager: the pairing thread did not stop in time; the program's end waits for it";
         DevicePairing* const left = m_pairingThread.release();
+        releasedThreads().append(left);
         connect(left, &QThread::finished, left, &QObject::deleteLater);
         if (left->isFinished())
             left->deleteLater();
@@ -334,6 +344,23 @@ void DevicePairManager::stopPairing(QDeadlineTimer deadline)
 {
     stopThread(deadline);
     handBack();
+}
+
+bool DevicePairManager::joinReleasedThreads(QDeadlineTimer deadline)
+{
+    bool allEnded = true;
+    for (const QPointer<DevicePairing>& thread : std::exchange(releasedThreads(), {})) {
+        if (!thread)
+            continue;
+        if (!thread->wait(deadline)) {
+            qCritical() << "DevicePairManager: a pairing thread let go is still in its exchange at the program's end";
+            allEnded = false;
+            continue;
+        }
+        announceJoined(thread);
+        delete thread.data();
+    }
+    return allEnded;
 }
 
 void DevicePairManager::slotPairingStateChanged(bool state)
