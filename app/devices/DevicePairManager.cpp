@@ -317,7 +317,16 @@ void DevicePairManager::stopThread(QDeadlineTimer deadline)
         qCritical() << "DevicePairManager: the pairing thread did not stop in time; the program's end waits for it";
         DevicePairing* const left = m_pairingThread.release();
         releasedThreads().append(left);
-        connect(left, &QThread::finished, left, &QObject::deleteLater);
+        // Deleted where it lives once it has ended. Its last step announces
+        // its end, after the deletion is asked, so that the program's end
+        // may join and delete it.
+        connect(
+            left, &QThread::finished, left,
+            [left] {
+                left->deleteLater();
+                announceReleased(left);
+            },
+            Qt::DirectConnection);
         if (left->isFinished())
             left->deleteLater();
     }
@@ -346,21 +355,18 @@ void DevicePairManager::stopPairing(QDeadlineTimer deadline)
     handBack();
 }
 
-bool DevicePairManager::joinReleasedThreads(QDeadlineTimer deadline)
+void DevicePairManager::joinReleasedThreads(QDeadlineTimer deadline)
 {
-    bool allEnded = true;
     for (const QPointer<DevicePairing>& thread : std::exchange(releasedThreads(), {})) {
         if (!thread)
             continue;
         if (!thread->wait(deadline)) {
             qCritical() << "DevicePairManager: a pairing thread let go is still in its exchange at the program's end";
-            allEnded = false;
             continue;
         }
         announceJoined(thread);
         delete thread.data();
     }
-    return allEnded;
 }
 
 void DevicePairManager::slotPairingStateChanged(bool state)

@@ -103,9 +103,8 @@ public:
     // waits for the pairing threads let go at a stop to end, until deadline,
     // and deletes those that did. A thread let go talks to the receiver
     // through the HID backend and logs through the message handler when its
-    // exchange returns, and both go with the process. False when one still
-    // runs.
-    static bool joinReleasedThreads(QDeadlineTimer deadline);
+    // exchange returns, and both go with the process.
+    static void joinReleasedThreads(QDeadlineTimer deadline);
     Q_INVOKABLE void setIsFilterDevices(bool on);
     Q_INVOKABLE void setCurrentPath(QString path) { m_currentPath = std::move(path); }
 
