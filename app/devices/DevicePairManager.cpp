@@ -44,6 +44,22 @@ QList<QPointer<DevicePairing>>& releasedThreads()
     return threads;
 }
 
+// A pairing thread that has ended: past its last step, the wait returns at
+// once.
+void deleteEnded(DevicePairing* thread)
+{
+    thread->wait();
+    announceJoined(thread);
+    delete thread;
+}
+
+// On the thread the object lives in; a second post goes with the object.
+void deleteWhereItLives(DevicePairing* thread)
+{
+    QMetaObject::invokeMethod(
+        thread, [thread] { deleteEnded(thread); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 DevicePairManager::DevicePairManager(DeviceHandler* deviceHandler, QObject* parent)
@@ -317,18 +333,18 @@ void DevicePairManager::stopThread(QDeadlineTimer deadline)
         qCritical() << "DevicePairManager: the pairing thread did not stop in time; the program's end waits for it";
         DevicePairing* const left = m_pairingThread.release();
         releasedThreads().append(left);
-        // Deleted where it lives once it has ended. Its last step announces
-        // its end, after the deletion is asked, so that the program's end
-        // may join and delete it.
+        // Deleted where it lives once it has ended, unless the program's end
+        // joins it first. Its last step announces its end, so that either
+        // deletion follows everything it did.
         connect(
             left, &QThread::finished, left,
             [left] {
-                left->deleteLater();
+                deleteWhereItLives(left);
                 announceReleased(left);
             },
             Qt::DirectConnection);
         if (left->isFinished())
-            left->deleteLater();
+            deleteWhereItLives(left);
     }
     handBack();
 }
@@ -364,8 +380,7 @@ void DevicePairManager::joinReleasedThreads(QDeadlineTimer deadline)
             qCritical() << "DevicePairManager: a pairing thread let go is still in its exchange at the program's end";
             continue;
         }
-        announceJoined(thread);
-        delete thread.data();
+        deleteEnded(thread);
     }
 }
 
