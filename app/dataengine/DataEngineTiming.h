@@ -28,6 +28,9 @@ struct DataEngineTiming
     // What an idle worker is given to leave its loop even when the end's
     // deadline has just passed: it sleeps at most one request pause.
     static constexpr int DefaultWorkerLeaveMs = 100;
+    // What a pairing's stop may take of the end's bound, in percent: one
+    // deaf to its stop leaves the rest to what is queued and the closes.
+    static constexpr int DefaultPairingStopPercent = 20;
 
     int requestPauseMs = DefaultRequestPauseMs;
     int fwVersionDelayMs = DefaultFwVersionDelayMs;
@@ -39,6 +42,7 @@ struct DataEngineTiming
     int finishLimitMs = DefaultFinishLimitMs;
     int finishStopMarginMs = DefaultFinishStopMarginMs;
     int workerLeaveMs = DefaultWorkerLeaveMs;
+    int pairingStopPercent = DefaultPairingStopPercent;
 
     static DataEngineTiming current() { return TimingHolder<DataEngineTiming>::current(); }
     static void setForTest(const DataEngineTiming& timing) { TimingHolder<DataEngineTiming>::set(timing); }

@@ -8,6 +8,7 @@
 #include "core/BaseDevice.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/ReadDataHandler.h"
+#include "pairing/PairingTiming.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
@@ -22,6 +23,8 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,17 +115,24 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     QTimer::singleShot(HomeListTiming::AutoLoginMs, this, &DeviceListManager::autoLogin);
 }
 
-// The end's bound holds from its start, the pairing's stop included.
+// The end's bound holds from its start, the pairing's stop included; a
+// pairing thread deaf to its stop is waited for once more at the very end,
+// within the pairing exchange's bound.
 DeviceListManager::~DeviceListManager()
 {
-    const QDeadlineTimer deadline(DataEngineTiming::current().finishLimitMs);
+    const DataEngineTiming timing = DataEngineTiming::current();
+    const QDeadlineTimer deadline(timing.finishLimitMs);
     // Nothing waiting may reach the objects released below.
     m_rebuild.clear();
     m_updates.clear();
     // The receiver hears no more of a pairing while the end serves and
-    // closes it.
-    if (m_pairManager)
-        m_pairManager->stopPairing(deadline);
+    // closes it; one deaf to its stop takes only its share of the bound, so
+    // that the writes queued are served and the devices closed where their
+    // exchanges run.
+    if (m_pairManager) {
+        const qint64 shareMs = qint64(timing.finishLimitMs) * timing.pairingStopPercent / 100;
+        m_pairManager->stopPairing(QDeadlineTimer(std::min(shareMs, deadline.remainingTime())));
+    }
     stopDecodingReports();
     m_dataHandler->setStopTask(false);
     finishWrites(deadline);
@@ -133,6 +143,7 @@ DeviceListManager::~DeviceListManager()
     delete m_dataHandler;
     // Last: the pages above may still use the listed device objects.
     delete m_deviceHandler;
+    DevicePairManager::joinReleasedThreads(QDeadlineTimer(PairingTiming::current().exchangeLimitMs));
 }
 
 // The user's writes still queued reach the device while the pages that

@@ -36,6 +36,30 @@ bool isPairableType(int deviceType)
     return deviceType == 0 || deviceType == 1 || deviceType == 3;
 }
 
+// The pairing threads let go at a stop, until they are deleted; on the GUI
+// thread only.
+QList<QPointer<DevicePairing>>& releasedThreads()
+{
+    static QList<QPointer<DevicePairing>> threads;
+    return threads;
+}
+
+// A pairing thread that has ended: past its last step, the wait returns at
+// once.
+void deleteEnded(DevicePairing* thread)
+{
+    thread->wait();
+    announceJoined(thread);
+    delete thread;
+}
+
+// On the thread the object lives in; a second post goes with the object.
+void deleteWhereItLives(DevicePairing* thread)
+{
+    QMetaObject::invokeMethod(
+        thread, [thread] { deleteEnded(thread); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 DevicePairManager::DevicePairManager(DeviceHandler* deviceHandler, QObject* parent)
@@ -293,7 +317,8 @@ void DevicePairManager::runThread(const ListedDevice& receiver, int id)
 
 // A pairing stuck in an exchange would hold the program's end: past the
 // deadline it is left to finish. It talks to the receiver through its own
-// handle and signals nothing after the stop, and it is deleted once it ends.
+// handle and signals nothing after the stop; it is deleted once it ends, or
+// joined by the program's end (joinReleasedThreads).
 void DevicePairManager::stopThread(QDeadlineTimer deadline)
 {
     if (!m_pairingThread)
@@ -305,11 +330,21 @@ void DevicePairManager::stopThread(QDeadlineTimer deadline)
         announceJoined(m_pairingThread.get());
         m_pairingThread.reset();
     } else {
-        qCritical() << "DevicePairManager: the pairing thread did not stop in time; it is left to end on its own";
+        qCritical() << "DevicePairManager: the pairing thread did not stop in time; the program's end waits for it";
         DevicePairing* const left = m_pairingThread.release();
-        connect(left, &QThread::finished, left, &QObject::deleteLater);
+        releasedThreads().append(left);
+        // Deleted where it lives once it has ended, unless the program's end
+        // joins it first. Its last step announces its end, so that either
+        // deletion follows everything it did.
+        connect(
+            left, &QThread::finished, left,
+            [left] {
+                deleteWhereItLives(left);
+                announceReleased(left);
+            },
+            Qt::DirectConnection);
         if (left->isFinished())
-            left->deleteLater();
+            deleteWhereItLives(left);
     }
     handBack();
 }
@@ -334,6 +369,19 @@ void DevicePairManager::stopPairing(QDeadlineTimer deadline)
 {
     stopThread(deadline);
     handBack();
+}
+
+void DevicePairManager::joinReleasedThreads(QDeadlineTimer deadline)
+{
+    for (const QPointer<DevicePairing>& thread : std::exchange(releasedThreads(), {})) {
+        if (!thread)
+            continue;
+        if (!thread->wait(deadline)) {
+            qCritical() << "DevicePairManager: a pairing thread let go is still in its exchange at the program's end";
+            continue;
+        }
+        deleteEnded(thread);
+    }
 }
 
 void DevicePairManager::slotPairingStateChanged(bool state)

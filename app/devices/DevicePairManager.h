@@ -99,6 +99,12 @@ public:
     // for until deadline, a pairing waiting for its devices never starts,
     // and the devices are handed back.
     void stopPairing(QDeadlineTimer deadline);
+    // The program's end, once the event loop that deletes them has ended:
+    // waits for the pairing threads let go at a stop to end, until deadline,
+    // and deletes those that did. A thread let go talks to the receiver
+    // through the HID backend and logs through the message handler when its
+    // exchange returns, and both go with the process.
+    static void joinReleasedThreads(QDeadlineTimer deadline);
     Q_INVOKABLE void setIsFilterDevices(bool on);
     Q_INVOKABLE void setCurrentPath(QString path) { m_currentPath = std::move(path); }
 

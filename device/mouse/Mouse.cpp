@@ -80,10 +80,17 @@ quint32 Mouse::configNameAddress(int index) const
     return m_mouseAddresses.configBases[0] + quint32(index) * quint32(m_configStride) + m_addresses.profileNameOffset;
 }
 
-bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log,
+quint32 Mouse::addressOf(MapEntry entry) const
+{
+    checkDeviceLock("a mouse map entry");
+    return entry.in(m_mouseAddresses, m_addresses);
+}
+
+bool Mouse::patchMemory(MapEntry entry, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log,
                         int readCount)
 {
     const DeviceLock lock(this);
+    const quint32 address = addressOf(entry);
     if (!logged(readMemory(address, std::max(count, readCount)), log.readFailed, log.tail))
         return false;
     QByteArray bytes(reinterpret_cast<const char*>(memoryData()), count);
@@ -91,12 +98,12 @@ bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QBy
     return logged(writeMemory(address, bytes), log.writeFailed, log.tail);
 }
 
-bool Mouse::rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log, int readCount)
+bool Mouse::rewriteWord(MapEntry entry, int byte, int value, unsigned kept, const SetterLog& log, int readCount)
 {
     if (byte < 0 || byte >= WordLength || !isByte(log.writeFailed, value))
         return false;
     return patchMemory(
-        address, WordLength,
+        entry, WordLength,
         [byte, value, kept](QByteArray& word) {
             for (int i = 0; i < WordLength; ++i) {
                 if (!(kept & (1u << i)))
@@ -107,18 +114,18 @@ bool Mouse::rewriteWord(quint32 address, int byte, int value, unsigned kept, con
         log, readCount);
 }
 
-QVariantMap Mouse::readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode)
+QVariantMap Mouse::readSetting(MapEntry entry, int count, const ReadTexts& texts, const Decoder& decode)
 {
     const DeviceLock lock(this);
-    if (!logged(readMemory(address, count), texts.log, texts.tail))
+    if (!logged(readMemory(addressOf(entry), count), texts.log, texts.tail))
         return failure(texts.failed);
     return getReturnResults(Success, QString::fromUtf8(texts.succeeded), decode(memoryData()));
 }
 
-int Mouse::readWordByte(quint32 address, int byte, const char* log)
+int Mouse::readWordByte(MapEntry entry, int byte, const char* log)
 {
     const DeviceLock lock(this);
-    if (byte < 0 || byte >= WordLength || !logged(readMemory(address, WordLength), log))
+    if (byte < 0 || byte >= WordLength || !logged(readMemory(addressOf(entry), WordLength), log))
         return -1;
     return memoryData()[byte];
 }
@@ -130,12 +137,12 @@ Mouse::Decoder Mouse::byteAt(const char* key, int position)
     };
 }
 
-bool Mouse::writeWordByte(quint32 address, int value)
+bool Mouse::writeWordByte(MapEntry entry, int value)
 {
     if (!isByte("writeWordByte", value))
         return false;
     const DeviceLock lock(this);
-    return writeMemory(address, QByteArray(1, char(value)), WordLength);
+    return writeMemory(addressOf(entry), QByteArray(1, char(value)), WordLength);
 }
 
 bool Mouse::readRecord(quint32 address, int length, int wiredPiece, QByteArray* record, int pauseMs)
@@ -206,7 +213,7 @@ bool Mouse::writeCurConfig(int index)
 {
     const DeviceLock lock(this);
     const SetterLog log {"setCurConfig Fail! ", "setCurConfig Fail! "};
-    if (!rewriteWord(m_addresses.curConfig, CurrentByte, quint8(index), KeepByte1, log))
+    if (!rewriteWord(&KeyboardMemoryMap::curConfig, CurrentByte, quint8(index), KeepByte1, log))
         return false;
     enterConfiguration(index, ConfigEntry::Selected);
     return true;
@@ -266,7 +273,7 @@ bool Mouse::setOnlyDefaultConfig(int index)
     if (!isConfiguration(index))
         return false;
     const SetterLog log {"setOnlyDefaultConfig Fail! ", "setOnlyDefaultConfig Fail! "};
-    return rewriteWord(m_addresses.curConfig, DefaultByte, quint8(index), KeepByte0, log);
+    return rewriteWord(&KeyboardMemoryMap::curConfig, DefaultByte, quint8(index), KeepByte0, log);
 }
 
 QVariantMap Mouse::getDefaultConfig()

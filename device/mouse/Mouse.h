@@ -231,28 +231,56 @@ protected:
     // where the device's requests run when none is cached.
     void announceLevel(int level);
 
-    // Reads the word at address and writes it back with byte (0-3) set to
+    // Where a setting lives: an entry of the mouse's map or of the base's.
+    // An entry into a configuration moves the entries under the device lock,
+    // so the helpers below take the address under it, in the unit that reads
+    // or writes there: a setting asked as the mouse switches lands in the
+    // configuration entered, never in the one left.
+    class MapEntry
+    {
+    public:
+        constexpr MapEntry(quint32 MouseMemoryMap::*entry)
+            : m_mouseEntry(entry)
+        {
+        }
+        constexpr MapEntry(quint32 KeyboardMemoryMap::*entry)
+            : m_baseEntry(entry)
+        {
+        }
+        quint32 in(const MouseMemoryMap& mouse, const KeyboardMemoryMap& base) const
+        {
+            return m_mouseEntry ? mouse.*m_mouseEntry : base.*m_baseEntry;
+        }
+
+    private:
+        quint32 MouseMemoryMap::*m_mouseEntry = nullptr;
+        quint32 KeyboardMemoryMap::*m_baseEntry = nullptr;
+    };
+    // The entry's address now; the caller holds the device lock.
+    quint32 addressOf(MapEntry entry) const;
+
+    // Reads the word at entry and writes it back with byte (0-3) set to
     // value and the bytes not kept as 0: a read-modify-write with KeepWord, a
     // partial-word write otherwise. Nothing is written after a failed read,
     // nor for a value outside a byte. The read asks for readCount bytes where
     // that is more than the word.
-    bool rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log, int readCount = 0);
-    // Reads count bytes at address (readCount where that is more) and writes
+    bool rewriteWord(MapEntry entry, int byte, int value, unsigned kept, const SetterLog& log, int readCount = 0);
+    // Reads count bytes at entry (readCount where that is more) and writes
     // the first count back as patch left them. Nothing is written after a
     // failed read.
-    bool patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log,
+    bool patchMemory(MapEntry entry, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log,
                      int readCount = 0);
-    // Reads count bytes at address: their "DataMap" as decode makes it, or
+    // Reads count bytes at entry: their "DataMap" as decode makes it, or
     // the failure map with an empty one.
-    QVariantMap readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode);
-    // Byte (0-3) of the word at address; -1 when the read failed.
-    int readWordByte(quint32 address, int byte, const char* log);
+    QVariantMap readSetting(MapEntry entry, int count, const ReadTexts& texts, const Decoder& decode);
+    // Byte (0-3) of the word at entry; -1 when the read failed.
+    int readWordByte(MapEntry entry, int byte, const char* log);
     // Answers byte position of the data as an integer under key.
     static Decoder byteAt(const char* key, int position);
-    // Sets byte 0 of the word at address without reading it: the request
+    // Sets byte 0 of the word at entry without reading it: the request
     // counts the whole word and carries the one byte, the device fills the
     // other three. A value outside a byte is refused unsent.
-    bool writeWordByte(quint32 address, int value);
+    bool writeWordByte(MapEntry entry, int value);
     // A record longer than one reply carries, read or written in pieces of
     // wiredPiece bytes, or of the Bluetooth LE piece over Bluetooth LE.
     // A pause after each read paces a mouse that needs it.

@@ -73,24 +73,24 @@ QVariantMap Mouse::getKeyLevel()
 
 bool Mouse::setLeftKeyRTSwitch(int state)
 {
-    return logged(writeWordByte(m_mouseAddresses.leftRTSwitch, state), "setLeftKeyRTSwitch Fail! ");
+    return logged(writeWordByte(&MouseMemoryMap::leftRTSwitch, state), "setLeftKeyRTSwitch Fail! ");
 }
 
 QVariantMap Mouse::getLeftKeyRTSwitch()
 {
-    return readSetting(m_mouseAddresses.leftRTSwitch, WordLength,
+    return readSetting(&MouseMemoryMap::leftRTSwitch, WordLength,
                        {"左键RT开关状态成功！", "获取左键RT开关状态失败！", "getLeftKeyRTSwitch Fail! "},
                        byteAt("LeftKeyRTSwitchState", 0));
 }
 
 bool Mouse::setRightKeyRTSwitch(int state)
 {
-    return logged(writeWordByte(m_mouseAddresses.rightRTSwitch, state), "setRightKeyRTSwitch Fail! ");
+    return logged(writeWordByte(&MouseMemoryMap::rightRTSwitch, state), "setRightKeyRTSwitch Fail! ");
 }
 
 QVariantMap Mouse::getRightKeyRTSwitch()
 {
-    return readSetting(m_mouseAddresses.rightRTSwitch, WordLength,
+    return readSetting(&MouseMemoryMap::rightRTSwitch, WordLength,
                        {"右键RT开关状态成功！", "获取右键RT开关状态失败！", "getRightKeyRTSwitch Fail! "},
                        byteAt("rightKeyRTSwitchState", 0));
 }
@@ -98,18 +98,18 @@ QVariantMap Mouse::getRightKeyRTSwitch()
 bool Mouse::setLeftKeyTriggerLevel(int level)
 {
     const SetterLog log {"setLeftKeyTriggerLevel Fail! ", "setLeftKeyTriggerLevel Fail! "};
-    return rewriteWord(m_mouseAddresses.leftTrigger, TriggerByte, level, KeepByte1, log);
+    return rewriteWord(&MouseMemoryMap::leftTrigger, TriggerByte, level, KeepByte1, log);
 }
 
 bool Mouse::setLeftKeyRTTriggerLevel(int level)
 {
     const SetterLog log {"setLeftKeyRTTriggerLevel Fail! ", "setLeftKeyRTTriggerLevel Fail! "};
-    return rewriteWord(m_mouseAddresses.leftTrigger, RTTriggerByte, level, KeepByte0, log);
+    return rewriteWord(&MouseMemoryMap::leftTrigger, RTTriggerByte, level, KeepByte0, log);
 }
 
 QVariantMap Mouse::getLeftKeyTriggerLevel()
 {
-    return readSetting(m_mouseAddresses.leftTrigger, WordLength,
+    return readSetting(&MouseMemoryMap::leftTrigger, WordLength,
                        {"获取左键触发等级成功！", "获取左键触发等级失败！", "getLeftKeyTriggerLevel Fail! "},
                        triggerLevels("LeftKeyTriggerLevel", "LeftKeyRTTriggerLevel"));
 }
@@ -117,42 +117,42 @@ QVariantMap Mouse::getLeftKeyTriggerLevel()
 bool Mouse::setRightKeyTriggerLevel(int level)
 {
     const SetterLog log {"setRightKeyTriggerLevel Fail! ", "setRightKeyTriggerLevel Fail! "};
-    return rewriteWord(m_mouseAddresses.rightTrigger, TriggerByte, level, KeepByte1, log);
+    return rewriteWord(&MouseMemoryMap::rightTrigger, TriggerByte, level, KeepByte1, log);
 }
 
 bool Mouse::setRightKeyRTTriggerLevel(int level)
 {
     const SetterLog log {"setRightKeyRTTriggerLevel Fail! ", "setRightKeyRTTriggerLevel Fail! "};
-    return rewriteWord(m_mouseAddresses.rightTrigger, RTTriggerByte, level, KeepByte0, log);
+    return rewriteWord(&MouseMemoryMap::rightTrigger, RTTriggerByte, level, KeepByte0, log);
 }
 
 QVariantMap Mouse::getRightKeyTriggerLevel()
 {
-    return readSetting(m_mouseAddresses.rightTrigger, WordLength,
+    return readSetting(&MouseMemoryMap::rightTrigger, WordLength,
                        {"获取右键触发等级成功！", "获取右键触发等级失败！", "getRightKeyTriggerLevel Fail! "},
                        triggerLevels("RighKeyTriggerLevel", "RighKeyRTTriggerLevel"));
 }
 
 bool Mouse::setLeftKeyMotorLevel(int level)
 {
-    return logged(writeWordByte(m_mouseAddresses.leftMotor, level), "setLeftKeyMotorLevel Fail! ");
+    return logged(writeWordByte(&MouseMemoryMap::leftMotor, level), "setLeftKeyMotorLevel Fail! ");
 }
 
 QVariantMap Mouse::getLeftKeyMotorLevel()
 {
-    return readSetting(m_mouseAddresses.leftMotor, WordLength,
+    return readSetting(&MouseMemoryMap::leftMotor, WordLength,
                        {"获取左键马达等级成功！", "获取左键马达等级失败！", "getLeftKeyMotorLevel Fail! "},
                        byteAt("LeftMotorLevel", 0));
 }
 
 bool Mouse::setRightKeyMotorLevel(int level)
 {
-    return logged(writeWordByte(m_mouseAddresses.rightMotor, level), "setRightKeyMotorLevel Fail! ");
+    return logged(writeWordByte(&MouseMemoryMap::rightMotor, level), "setRightKeyMotorLevel Fail! ");
 }
 
 QVariantMap Mouse::getRightKeyMotorLevel()
 {
-    return readSetting(m_mouseAddresses.rightMotor, WordLength,
+    return readSetting(&MouseMemoryMap::rightMotor, WordLength,
                        {"获取右键马达等级成功！", "获取右键马达等级失败！", "getRightKeyMotorLevel Fail! "},
                        byteAt("RightMotorLevel", 0));
 }

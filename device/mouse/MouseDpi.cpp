@@ -120,7 +120,7 @@ bool Mouse::setCurDPIGear(int level)
     if (level == m_curDpiGear)
         return true;
     const SetterLog log {"setDPIGearInfo Fail! ", "setDPIGearInfo Fail! ", LogTail::None};
-    if (!rewriteWord(m_mouseAddresses.dpiLevel, 0, level - 1, KeepByte1 | KeepByte2 | KeepByte3, log, m_wordReadLength))
+    if (!rewriteWord(&MouseMemoryMap::dpiLevel, 0, level - 1, KeepByte1 | KeepByte2 | KeepByte3, log, m_wordReadLength))
         return false;
     m_curDpiGear = level;
     const QVariantList x = m_dpiListCache.value(QStringLiteral("DPIListX")).toList();

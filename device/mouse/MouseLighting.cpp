@@ -48,7 +48,7 @@ QVariantMap Mouse::getCurLightModel()
 bool Mouse::changeCurLightModel(int mode)
 {
     const SetterLog log {"changeCurLightModel Fail! ", "changeCurLightModel Fail! ", LogTail::None};
-    return rewriteWord(m_mouseAddresses.lightMode, ModeByte, mode, KeepWord, log);
+    return rewriteWord(&MouseMemoryMap::lightMode, ModeByte, mode, KeepWord, log);
 }
 
 // Written without a read; a failed mode write leaves the colour as it was.

@@ -181,17 +181,16 @@ bool Mouse::setSensorParameter(const MouseSensorParameter& parameter, int value)
     if (!isByte(parameter.setterLog, biased - lowest))
         return false;
     return patchMemory(
-        m_mouseAddresses.*parameter.address, WordLength,
+        parameter.address, WordLength,
         [&parameter, biased](QByteArray& word) { word[0] = char(parameter.encode(biased, quint8(word[0]))); }, log);
 }
 
 QVariantMap Mouse::getSensorParameter(const MouseSensorParameter& parameter)
 {
     const ReadTexts texts {parameter.succeeded, parameter.failed, parameter.getterLog, LogTail::None};
-    return readSetting(
-        m_mouseAddresses.*parameter.address, WordLength, texts, [this, &parameter](const unsigned char* data) {
-            return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0]) - parameterBias(parameter)}};
-        });
+    return readSetting(parameter.address, WordLength, texts, [this, &parameter](const unsigned char* data) {
+        return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0]) - parameterBias(parameter)}};
+    });
 }
 
 bool Mouse::setSilentHeight(int height)

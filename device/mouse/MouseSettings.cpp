@@ -55,13 +55,13 @@ QString ownPerformanceName(int rateIndex, int mode)
 bool Mouse::setSleepTime(int sleepTime)
 {
     const SetterLog log {"setSleepTime Fail! ", "setSleepTime Fail! "};
-    return rewriteWord(m_mouseAddresses.sleepTime, 0, sleepTime, KeepWord, log);
+    return rewriteWord(&MouseMemoryMap::sleepTime, 0, sleepTime, KeepWord, log);
 }
 
 QVariantMap Mouse::getSleepTime()
 {
     return readSetting(
-        m_mouseAddresses.sleepTime, WordLength,
+        &MouseMemoryMap::sleepTime, WordLength,
         {"获取休眠信息成功！", DeviceMessages::text(DeviceMessages::SleepTimeFailed), "getSleepTime Fail! "},
         byteAt("SleepTime", 0));
 }
@@ -69,12 +69,12 @@ QVariantMap Mouse::getSleepTime()
 bool Mouse::setLowPowerSwitch(int state)
 {
     const SetterLog log {"setLowPowerSwitch Fail! ", "setLowPowerSwitch Fail! "};
-    return rewriteWord(m_mouseAddresses.lowPowerSwitch, LowPowerSwitchByte, state, KeepWord, log);
+    return rewriteWord(&MouseMemoryMap::lowPowerSwitch, LowPowerSwitchByte, state, KeepWord, log);
 }
 
 QVariantMap Mouse::getLowPowerSwitch()
 {
-    return readSetting(m_mouseAddresses.lowPowerSwitch, WordLength,
+    return readSetting(&MouseMemoryMap::lowPowerSwitch, WordLength,
                        {"获取低电提示开关成功！", DeviceMessages::text(DeviceMessages::LowPowerSwitchFailed),
                         "getLowPowerSwitch Fail! "},
                        byteAt("SwitchState", LowPowerSwitchByte));
@@ -97,7 +97,7 @@ bool Mouse::setReturnRate(int, int rateIndex)
             word[byte] = code;
     };
     if (m_keepRateWord) {
-        if (!patchMemory(m_mouseAddresses.returnRate, WordLength, putCode,
+        if (!patchMemory(&MouseMemoryMap::returnRate, WordLength, putCode,
                          {"setReturnRate Fail 0! ", "setReturnRate Fail! ", LogTail::None}, m_wordReadLength))
             return false;
     } else {
@@ -119,7 +119,7 @@ bool Mouse::setReturnRate(int, int rateIndex)
 // links, one with two answers the cached one as its rate.
 QVariantMap Mouse::getReturnRate()
 {
-    return readSetting(m_mouseAddresses.returnRate, DoubleWord,
+    return readSetting(&MouseMemoryMap::returnRate, DoubleWord,
                        {"获取汇报率信息成功！", DeviceMessages::text(DeviceMessages::ReportRateFailed),
                         "getReturnRate Fail! "},
                        [this](const unsigned char* data) {
@@ -144,50 +144,50 @@ QVariantMap Mouse::getReturnRate()
 bool Mouse::setKeyScanRate(int rate)
 {
     const SetterLog log {"setKeyScanRate Fail 0! ", "setKeyScanRate Fail! ", LogTail::None};
-    return rewriteWord(m_mouseAddresses.returnRate, ScanRateByte, rate, KeepWord, log);
+    return rewriteWord(&MouseMemoryMap::returnRate, ScanRateByte, rate, KeepWord, log);
 }
 
 int Mouse::getKeyScanRate()
 {
-    const int rate = readWordByte(m_mouseAddresses.returnRate, ScanRateByte, "getKeyScanRate Fail! ");
+    const int rate = readWordByte(&MouseMemoryMap::returnRate, ScanRateByte, "getKeyScanRate Fail! ");
     return rate < 0 ? rate : std::max(rate, MinKeyScanRate);
 }
 
 bool Mouse::setWireless8KSwitch(int state)
 {
     const SetterLog log {"setWireless8KSwitch Fail 0! ", "setWireless8KSwitch Fail! ", LogTail::None};
-    return rewriteWord(m_mouseAddresses.returnRate, ScanRateByte, state, KeepWord, log);
+    return rewriteWord(&MouseMemoryMap::returnRate, ScanRateByte, state, KeepWord, log);
 }
 
 bool Mouse::setKeyType(int type)
 {
-    return logged(writeWordByte(m_mouseAddresses.keyType, type), "setKeyType Fail! ", LogTail::None);
+    return logged(writeWordByte(&MouseMemoryMap::keyType, type), "setKeyType Fail! ", LogTail::None);
 }
 
 int Mouse::getKeyType()
 {
-    return readWordByte(m_mouseAddresses.keyType, 0, "getKeyType Fail! ");
+    return readWordByte(&MouseMemoryMap::keyType, 0, "getKeyType Fail! ");
 }
 
 bool Mouse::setRollerType(int type)
 {
-    return logged(writeWordByte(m_mouseAddresses.rollerType, type), "setRollerType Fail! ", LogTail::None);
+    return logged(writeWordByte(&MouseMemoryMap::rollerType, type), "setRollerType Fail! ", LogTail::None);
 }
 
 int Mouse::getRollerType()
 {
-    return readWordByte(m_mouseAddresses.rollerType, 0, "getRollerType Fail! ");
+    return readWordByte(&MouseMemoryMap::rollerType, 0, "getRollerType Fail! ");
 }
 
 bool Mouse::setSendPackageType(int type)
 {
     const int stored = type == PageSendPackageType ? StoredSendPackageType : type;
-    return logged(writeWordByte(m_mouseAddresses.sendPackageType, stored), "setSendPackageType Fail! ", LogTail::None);
+    return logged(writeWordByte(&MouseMemoryMap::sendPackageType, stored), "setSendPackageType Fail! ", LogTail::None);
 }
 
 int Mouse::getSendPackageType()
 {
-    const int stored = readWordByte(m_mouseAddresses.sendPackageType, 0, "getSendPackageType Fail! ");
+    const int stored = readWordByte(&MouseMemoryMap::sendPackageType, 0, "getSendPackageType Fail! ");
     return stored == StoredSendPackageType ? PageSendPackageType : stored;
 }
 
@@ -208,7 +208,7 @@ bool Mouse::setSensorMode(int rateIndex, int mode)
     }
     const SetterLog log {"setSensorMode Fail! ", "setSensorMode Fail! "};
     return patchMemory(
-        m_mouseAddresses.sensorModes, SensorModeBlock,
+        &MouseMemoryMap::sensorModes, SensorModeBlock,
         [rateIndex, mode](QByteArray& block) {
             block[SensorModeBlock - 1] = '\0';
             block[rateIndex] = char(mode);

@@ -45,6 +45,12 @@ struct TAVIX_DEVICE_EXPORT PairingTiming
     int reopenLimit = DefaultReopenLimit;
     int telinkOpenAttempts = DefaultTelinkOpenAttempts;
 
+    // The longest one exchange with the receiver lasts: the system gives a
+    // control transfer up after 5 s. The program's end waits this long for
+    // a pairing thread stuck in one.
+    static constexpr int DefaultExchangeLimitMs = 5000;
+    int exchangeLimitMs = DefaultExchangeLimitMs;
+
     static PairingTiming current() { return TimingHolder<PairingTiming>::current(); }
     static void setForTest(const PairingTiming& timing) { TimingHolder<PairingTiming>::set(timing); }
 };

@@ -86,7 +86,7 @@ bool MouseForInternetNordic54::setCurConfig(int id)
     if (!isConfigId(id))
         return false;
     const SetterLog log {"setCurConfig Fail! ", "setCurConfig Fail! "};
-    if (!rewriteWord(m_addresses.curConfig, CurrentByte, quint8(position(id)), KeepByte1, log))
+    if (!rewriteWord(&KeyboardMemoryMap::curConfig, CurrentByte, quint8(position(id)), KeepByte1, log))
         return false;
     select(id);
     return true;
@@ -109,7 +109,7 @@ bool MouseForInternetNordic54::setOnlyDefaultConfig(int id)
     if (!isConfigId(id))
         return false;
     const SetterLog log {"setOnlyDefaultConfig Fail! ", "setOnlyDefaultConfig Fail! "};
-    return rewriteWord(m_addresses.curConfig, DefaultByte, quint8(position(id)), KeepByte0, log);
+    return rewriteWord(&KeyboardMemoryMap::curConfig, DefaultByte, quint8(position(id)), KeepByte0, log);
 }
 
 QVariantMap MouseForInternetNordic54::getDefaultConfig()

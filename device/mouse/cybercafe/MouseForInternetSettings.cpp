@@ -155,7 +155,7 @@ bool MouseForInternet::setSensorMode(int rateIndex, int mode)
     }
     const SetterLog log {"setSensorMode Fail! ", "setSensorMode Fail! "};
     return patchMemory(
-        m_mouseAddresses.sensorModes, WordLength,
+        &MouseMemoryMap::sensorModes, WordLength,
         [rateIndex, mode](QByteArray& word) { word[rateIndex] = char(storedMode(rateIndex, mode)); }, log);
 }
 

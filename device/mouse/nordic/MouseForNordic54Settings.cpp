@@ -55,12 +55,12 @@ bool MouseForNordic54::isEdition()
 bool MouseForNordic54::setRFStrengthenSwitch(int value)
 {
     const SetterLog log {"setRFStrengthenSwitch Fail! ", "setRFStrengthenSwitch Fail! "};
-    return rewriteWord(m_mouseAddresses.switches, RfStrengthenByte, value, KeepWord, log);
+    return rewriteWord(&MouseMemoryMap::switches, RfStrengthenByte, value, KeepWord, log);
 }
 
 QVariantMap MouseForNordic54::getRFStrengthenSwitch()
 {
-    return readSetting(m_mouseAddresses.switches, WordLength,
+    return readSetting(&MouseMemoryMap::switches, WordLength,
                        {"获取RF强化开关成功！", DeviceMessages::text(DeviceMessages::RfStrengthenFailed),
                         "getRFStrengthenSwitch Fail! "},
                        byteAt("RFSwitchState", RfStrengthenByte));
@@ -69,12 +69,12 @@ QVariantMap MouseForNordic54::getRFStrengthenSwitch()
 bool MouseForNordic54::setDCSwitch(int value)
 {
     const SetterLog log {"setDCSwitch Fail! ", "setDCSwitch Fail! "};
-    return rewriteWord(m_mouseAddresses.switches, DcSwitchByte, value, KeepWord, log);
+    return rewriteWord(&MouseMemoryMap::switches, DcSwitchByte, value, KeepWord, log);
 }
 
 QVariantMap MouseForNordic54::getDCSwitch()
 {
-    return readSetting(m_mouseAddresses.switches, WordLength,
+    return readSetting(&MouseMemoryMap::switches, WordLength,
                        {"获取DC强化开关成功！", "获取DC强化开关失败！", "getDCSwitch Fail! ", LogTail::None},
                        byteAt("DCSwitchState", DcSwitchByte));
 }

@@ -103,7 +103,7 @@ QVariantMap MouseForTelink::getSleepTime()
 
 QVariantMap MouseForTelink::getReturnRate()
 {
-    return readSetting(m_mouseAddresses.returnRate, m_wordReadLength,
+    return readSetting(&MouseMemoryMap::returnRate, m_wordReadLength,
                        {"获取汇报率信息成功！", DeviceMessages::text(DeviceMessages::ReportRateFailed),
                         "getReturnRate Fail! "},
                        [this](const unsigned char* word) {

@@ -188,7 +188,7 @@ QVariantMap MouseForTelink8373::getParameterListInfo()
 // the table reads as no rate (-1).
 QVariantMap MouseForTelink8373::getReturnRate()
 {
-    return readSetting(m_mouseAddresses.returnRate, WordLength,
+    return readSetting(&MouseMemoryMap::returnRate, WordLength,
                        {"获取回报率信息成功！", DeviceMessages::text(DeviceMessages::ReturnRateFailed),
                         "getReturnRate Fail!"},
                        [this](const unsigned char* data) {

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "FakeDevice.h"
 #include "FakeKeyring.h"
 #include "GuiStallWatch.h"
@@ -31,10 +32,12 @@
 #include "protocol/CommandId.h"
 #include "protocol/ProtocolTiming.h"
 #include "shell/BuildConstants.h"
+#include "shell/CustomMessageHandler.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/Edition.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
+#include "shell/QtSingleApplication.h"
 #include "shell/ViewHandler.h"
 
 #include <QDir>
@@ -49,6 +52,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <list>
 #include <memory>
 #include <thread>
@@ -204,22 +208,34 @@ private:
 
         Timings timings;
         Program p {Response::json(200, adReply("[]"))};
+        QPointer<QThread> thread;
+        QSemaphore stuck;
+        QSemaphore letGo;
+        std::atomic<bool> holding {false};
         std::unique_ptr<SimReceiver> receiver;
         BaseDevice* receiverDevice = nullptr;
 
-        // Returns once the pairing thread polls the receiver.
-        bool start()
+        // Returns once the pairing thread polls the receiver. The models of
+        // alsoListed, plugged first, are listed beside it as real devices.
+        bool start(const QStringList& alsoListed = {})
         {
+            for (const QString& model : alsoListed)
+                p.plug(model);
+            if (!QTest::qWaitFor([&] { return p.listedAndOpen(alsoListed.size()); }, ScanTimeoutMs))
+                return false;
             p.fakeDevices();
             p.plug("K680diy 61");
-            if (!QTest::qWaitFor([this] { return p.listedAndOpen(1); }, ScanTimeoutMs))
+            if (!QTest::qWaitFor([&] { return p.listedAndOpen(alsoListed.size() + 1); }, ScanTimeoutMs))
                 return false;
             DevicePairManager* pairing = p.list->pairManager();
+            pairing->setThreadObserver(
+                [this](const DevicePairing& started) { thread = const_cast<DevicePairing*>(&started); });
             pairing->init();
-            if (pairing->deviceModel()->count() != 1)
+            const int chosen = int(rowNames(pairing->deviceModel()).indexOf("K680diy 61"));
+            if (chosen < 0 || pairing->deviceModel()->count() != alsoListed.size() + 1)
                 return false;
             pairing->setFirstPair(true);
-            pairing->devicePairing(pairing->deviceModel()->get(0));
+            pairing->devicePairing(pairing->deviceModel()->get(chosen));
             receiver = std::make_unique<SimReceiver>(p.hid, "K680diy 61", 0, 0, "/dev/hidraw-sim9");
             receiver->pairAtPoll(0);
             if (!QTest::qWaitFor([pairing] { return pairing->pairState() == int(DevicePairManager::ReceiverFound); },
@@ -229,11 +245,54 @@ private:
                 if (record->getDeviceDataInfo().connectType == QLatin1String("wireless"))
                     receiverDevice = record->getDevice();
             }
-            p.sims.front().device->unplug();
+            p.sims.back().device->unplug();
             return receiverDevice && QTest::qWaitFor([this] { return receiver->polls() > 0; }, ScanTimeoutMs);
+        }
+        // The pairing thread's next exchange with the receiver hangs, deaf to
+        // the stop, until letGo or for holdMs; returns once it hangs.
+        bool deafen(int holdMs)
+        {
+            QThread* const pairingThread = thread.data();
+            if (!pairingThread)
+                return false;
+            holding = true;
+            receiver->device()->followRequests([this, pairingThread, holdMs](const QByteArray&) {
+                if (QThread::currentThread() != pairingThread || !holding.exchange(false))
+                    return;
+                stuck.release();
+                letGo.tryAcquire(1, holdMs);
+            });
+            return stuck.tryAcquire(1, ScanTimeoutMs);
         }
     };
 
+    // Child role "deaf pairing end": the program's end as main runs it, its
+    // message handler installed, with the pairing stuck in an exchange for
+    // holdMs (argv[3]), past the end's bound (argv[4]). Prints how long the
+    // end took; exits 3 when the pairing thread still ran after it.
+public:
+    static int childMain(int argc, char** argv)
+    {
+        QtSingleApplication app(QtSingleApplication::WindowStart, QStringLiteral("deaf-pairing-end"), argc, argv);
+        CustomMessageHandler::installMessageHandler();
+        HomeListTiming::setForTest({0, 0, 0});
+        DataEngineTiming shortEnd;
+        shortEnd.finishLimitMs = QByteArray(argv[4]).toInt();
+        shortEnd.finishStopMarginMs = shortEnd.finishLimitMs / 4;
+        DataEngineTiming::setForTest(shortEnd);
+        EndlessPairing pairing;
+        if (!pairing.start() || !pairing.deafen(QByteArray(argv[3]).toInt()))
+            return 2;
+        QElapsedTimer clock;
+        clock.start();
+        pairing.p.harness.reset();
+        const bool running = pairing.thread && !pairing.thread->isFinished();
+        std::printf("the end took %lld ms\n", static_cast<long long>(clock.elapsed()));
+        std::fflush(stdout);
+        return running ? 3 : 0;
+    }
+
+private:
 private slots:
     void initTestCase() { HomeListTiming::setForTest({0, 0, 0}); }
 
@@ -1164,8 +1223,9 @@ private slots:
     }
 
     // A pairing thread stuck in an exchange with the receiver, deaf to its
-    // stop: the program still ends within the end's bound, and the thread,
-    // once its exchange returns, ends and is freed.
+    // stop: the program still ends within the end's bound and the pairing
+    // exchange's, and the thread, once its exchange returns, ends and is
+    // freed.
     void pairingDeafToItsStopLeavesTheEndItsBound()
     {
         DataEngineTiming shortEnd;
@@ -1174,34 +1234,93 @@ private slots:
         DataEngineTiming::setForTest(shortEnd);
         const auto restore = qScopeGuard([] { DataEngineTiming::setForTest({}); });
         EndlessPairing pairing;
-        QPointer<QThread> thread;
-        pairing.p.list->pairManager()->setThreadObserver(
-            [&thread](const DevicePairing& started) { thread = const_cast<DevicePairing*>(&started); });
+        PairingTiming exchange = PairingTiming::current();
+        exchange.exchangeLimitMs = 300;
+        PairingTiming::setForTest(exchange);
         QVERIFY(pairing.start());
-        QVERIFY(thread);
-
-        // Held far past the end's bound, unless let go.
-        QSemaphore stuck;
-        QSemaphore letGo;
-        std::atomic<bool> holding {true};
-        QThread* const pairingThread = thread.data();
-        pairing.receiver->device()->followRequests([&, pairingThread](const QByteArray&) {
-            if (QThread::currentThread() != pairingThread || !holding.exchange(false))
-                return;
-            stuck.release();
-            letGo.tryAcquire(1, shortEnd.finishLimitMs * 5);
-        });
-        QVERIFY(stuck.tryAcquire(1, ScanTimeoutMs));
+        // Held far past both bounds, unless let go.
+        QVERIFY(pairing.deafen(shortEnd.finishLimitMs * 5));
         QElapsedTimer clock;
         clock.start();
         pairing.p.harness.reset();
         const qint64 endMs = clock.elapsed();
-        letGo.release();
+        pairing.letGo.release();
 
-        QVERIFY2(endMs < shortEnd.finishLimitMs + 500, qPrintable(QString("the end took %1 ms").arg(endMs)));
-        QTRY_VERIFY_WITH_TIMEOUT(!thread, ScanTimeoutMs);
+        const qint64 boundMs = shortEnd.finishLimitMs + exchange.exchangeLimitMs + 500;
+        QVERIFY2(endMs < boundMs, qPrintable(QString("the end took %1 ms").arg(endMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(!pairing.thread, ScanTimeoutMs);
+    }
+
+    // A pairing deaf to its stop takes only its share of the end's bound:
+    // the user's writes still queued, behind a flood of reports and reads in
+    // flight, are all served, and every device is closed where its requests
+    // run, none by the window as it goes.
+    void deafPairingLeavesTheEndItsWritesAndCloses()
+    {
+        DataEngineTiming shortEnd;
+        shortEnd.finishLimitMs = 2000;
+        shortEnd.finishStopMarginMs = 500;
+        DataEngineTiming::setForTest(shortEnd);
+        const auto restore = qScopeGuard([] { DataEngineTiming::setForTest({}); });
+        EndlessPairing pairing;
+        QVERIFY(pairing.start({"Korrin K104"}));
+        SimModel& keyboard = pairing.p.sims.front();
+        BaseDevice* device = nullptr;
+        for (DeviceInfo* record : pairing.p.records()) {
+            if (record->getDeviceDataInfo().deviceName == QLatin1String("Korrin K104"))
+                device = record->getDevice();
+        }
+        QVERIFY(device);
+        // Past the end's bound, within the pairing exchange's.
+        QVERIFY(pairing.deafen(shortEnd.finishLimitMs + 1000));
+
+        std::atomic<bool> flooding {true};
+        std::thread flood([&] {
+            for (int report = 0; flooding; ++report) {
+                keyboard.device->pushInputReport(profileSwitchReport(report % 2));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        const auto joined = qScopeGuard([&] {
+            flooding = false;
+            flood.join();
+        });
+        ReadDataHandler* engine = pairing.p.list->dataHandler();
+        constexpr int Writes = 12;
+        std::atomic<int> served {0};
+        for (int write = 0; write < Writes; ++write) {
+            engine->runForDevice(
+                device, [device] { device->getCurConfig(); }, RequestEffect::read());
+            engine->runForDevice(
+                device, [device, &served] { served += device->setSleepTime(1 + served % 2) ? 1 : 0; },
+                RequestEffect::changeEvery());
+        }
+        pairing.p.harness.reset();
+        pairing.letGo.release();
+
+        QCOMPARE(served.load(), Writes);
+        QTRY_VERIFY_WITH_TIMEOUT(!pairing.thread, ScanTimeoutMs);
+    }
+
+    // The end as main runs it, with a pairing deaf to its stop past the
+    // end's bound: the thread is joined once its exchange returns, before
+    // the HID backend and the message handler go with the process, and the
+    // process exits within the end's bound and the pairing exchange's.
+    void deafPairingIsJoinedBeforeTheProcessEnds()
+    {
+        constexpr int FinishLimitMs = 1000;
+        constexpr int HoldMs = 2000;
+        ChildProcess child;
+        child.start(QStringLiteral("deafPairingEnd"), {QString::number(HoldMs), QString::number(FinishLimitMs)});
+        QVERIFY2(child.waitForLine(QStringLiteral("the end took"), 60000), qPrintable(child.output()));
+        const int exitCode = child.waitForExit(30000);
+        QVERIFY2(exitCode == 0, qPrintable(QString("exit %1, %2").arg(exitCode).arg(child.output())));
+        const QRegularExpressionMatch took = QRegularExpression("the end took (\\d+) ms").match(child.output());
+        QVERIFY(took.hasMatch());
+        const int endMs = took.captured(1).toInt();
+        QVERIFY2(endMs < FinishLimitMs + PairingTiming::DefaultExchangeLimitMs, qPrintable(child.output()));
     }
 };
 
-TAVIX_TEST_MAIN(TestDeviceListManager)
+TAVIX_TEST_MAIN_WITH_CHILD(TestDeviceListManager, TestDeviceListManager::childMain)
 #include "tst_devicelistmanager.moc"

@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -28,6 +29,26 @@ const QString Chip3 = QStringLiteral("Vantri V3");
 const QString PlainSeries = QStringLiteral("Oskel X4");
 
 using Version = SimNordic54Mouse::Version;
+
+// A setting kept in every configuration area: where in the area, which byte
+// of its word the setter changes, to what.
+struct AreaSetting
+{
+    const char* name;
+    quint32 offset;
+    int byte;
+    quint8 value;
+    bool (*set)(ProbeNordic54Mouse& mouse);
+};
+const AreaSetting AreaSettings[] = {
+    {"sleep time", 0x2C2, 0, 7, [](ProbeNordic54Mouse& m) { return m.setSleepTime(7); }},
+    {"key scan rate", 0x280, 1, 5, [](ProbeNordic54Mouse& m) { return m.setKeyScanRate(5); }},
+    {"press delay", 0x2C0, 0, 4, [](ProbeNordic54Mouse& m) { return m.setBtnPressDelay(4); }},
+    {"sensor mode", 0x2DC, 1, 3, [](ProbeNordic54Mouse& m) { return m.setSensorMode(1, 3); }},
+    {"trigger level", 0x2E8, 0, 9, [](ProbeNordic54Mouse& m) { return m.setLeftKeyTriggerLevel(9); }},
+    {"motor level", 0x2F4, 0, 3, [](ProbeNordic54Mouse& m) { return m.setLeftKeyMotorLevel(3); }},
+    {"RF strengthening", 0x2D8, 0, 1, [](ProbeNordic54Mouse& m) { return m.setRFStrengthenSwitch(1); }},
+};
 
 QVariantMap levels(const QVariantList& xs, const QVariantList& ys)
 {
@@ -519,6 +540,56 @@ private slots:
         const QStringList sent = memoryRequests().mid(before);
         QVERIFY2(sent.join(' ').contains("write"), qPrintable(sent.join(", ")));
         QCOMPARE(held(), 1);
+    }
+
+    // A setting asked as the mouse's own switch is decoded lands in the
+    // configuration the switch entered, whichever comes first: its address
+    // is taken where the write holds the device, after the switch, not
+    // before. The threads are ordered by relaxed flags alone, so a checking
+    // build sees them as the program's are.
+    void settingMeetsTheMousesOwnSwitch_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<bool>("askedFirst");
+        for (std::size_t row = 0; row < std::size(AreaSettings); ++row) {
+            QTest::addRow("%s, asked first", AreaSettings[row].name) << int(row) << true;
+            QTest::addRow("%s, switched first", AreaSettings[row].name) << int(row) << false;
+        }
+    }
+    void settingMeetsTheMousesOwnSwitch()
+    {
+        QFETCH(int, setting);
+        QFETCH(bool, askedFirst);
+        const AreaSetting& row = AreaSettings[setting];
+        plug(Chip6, "wired");
+        QVERIFY(device().setCurConfig(0));
+        const quint32 left = plugged().area(0) + row.offset;
+        const quint32 entered = plugged().area(1) + row.offset;
+        const QByteArray leftBefore = firmware().memory(left, 4);
+        QVERIFY(quint8(firmware().memory(entered + quint32(row.byte), 1).at(0)) != row.value);
+
+        std::atomic<bool> ask {false};
+        bool written = false;
+        std::thread setter;
+        device().holdUntilAskedFor([&] {
+            setter = std::thread([&] {
+                while (!ask.load(std::memory_order_relaxed))
+                    std::this_thread::yield();
+                written = row.set(device());
+            });
+            if (askedFirst) {
+                ask.store(true, std::memory_order_relaxed);
+                device().waitUntilAskedFor();
+            }
+            device().receiveReport(plugged().switchByButton(1));
+            ask.store(true, std::memory_order_relaxed);
+        });
+        setter.join();
+
+        QVERIFY(written);
+        QCOMPARE(device().cachedConfig(), 1);
+        QCOMPARE(quint8(firmware().memory(entered + quint32(row.byte), 1).at(0)), row.value);
+        QCOMPARE(firmware().memory(left, 4).toHex(' '), leftBefore.toHex(' '));
     }
 
     // The switched mouse is given a moment before its name is read, without

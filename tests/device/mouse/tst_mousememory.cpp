@@ -224,11 +224,12 @@ private slots:
         QFETCH(int, reads);
         plug("wired");
         constexpr quint32 Address = 0x8E8;
+        constexpr auto Entry = &MouseMemoryMap::leftTrigger;
         firmware().writeMemory(Address, Bytes::of({0x11, 0x22, 0x33, 0x44}));
         const ProbeMouse::SetterLog log {"probe Fail 0! ", "probe Fail! "};
-        const bool done = shape == 0 ? device().rewriteWord(Address, 2, 0x99, ProbeMouse::KeepWord, log)
-            : shape == 1 ? device().rewriteWord(Address, 2, 0x99, ProbeMouse::KeepByte0 | ProbeMouse::KeepByte1, log)
-                         : device().writeWordByte(Address, 0x99);
+        const bool done = shape == 0 ? device().rewriteWord(Entry, 2, 0x99, ProbeMouse::KeepWord, log)
+            : shape == 1 ? device().rewriteWord(Entry, 2, 0x99, ProbeMouse::KeepByte0 | ProbeMouse::KeepByte1, log)
+                         : device().writeWordByte(Entry, 0x99);
         QVERIFY(done);
         QCOMPARE(firmware().memory(Address, 4), kept);
         const QList<QByteArray> requests = sentMemoryRequests();
@@ -255,7 +256,8 @@ private slots:
         else
             firmware().failNext(quint8(status));
         LogCapture log(LogCapture::Quiet);
-        QVERIFY(!device().rewriteWord(Address, 0, 0x55, ProbeMouse::KeepWord, {"probe Fail 0! ", "probe Fail! "}));
+        QVERIFY(!device().rewriteWord(&MouseMemoryMap::sleepTime, 0, 0x55, ProbeMouse::KeepWord,
+                                      {"probe Fail 0! ", "probe Fail! "}));
         QCOMPARE(firmware().memory(Address, 1), Bytes::of({10}));
         QCOMPARE(m_mouse->plugged.device->writes().size(), 1);
         QVERIFY(log.texts(QtDebugMsg).contains("probe Fail 0!  false"));

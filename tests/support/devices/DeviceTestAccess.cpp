@@ -33,3 +33,8 @@ int DeviceTestAccess::area(const BaseDevice& device)
     const BaseDevice::DeviceLock lock(&device);
     return device.m_curArea;
 }
+
+int DeviceTestAccess::lockWaiters(const BaseDevice& device)
+{
+    return device.m_lockWaiters.load(std::memory_order_relaxed);
+}

@@ -24,4 +24,8 @@ public:
     // The memory area the device's addresses are those of (1: configuration
     // 0's own).
     static int area(const BaseDevice& device);
+    // The threads blocked taking the device lock. Read without ordering
+    // anything: a checking build sees the waiting thread's earlier reads as
+    // unsynchronised with what the caller does next, as in the program.
+    static int lockWaiters(const BaseDevice& device);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceTestAccess.h"
 #include "mouse/cybercafe/MouseForInternet.h"
 #include "mouse/cybercafe/MouseForInternetNordic54.h"
 #include "mouse/nearlink/MouseForNearLink.h"
@@ -10,6 +11,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <thread>
 
 // A chip mouse object whose memory map and caches a test can see and set,
 // as the report decoders and the other operations leave them.
@@ -38,6 +41,22 @@ public:
         const typename ChipMouse::DeviceLock lock(this);
         *held = true;
         QThread::msleep(ulong(ms));
+    }
+    // Runs work under the device lock, then holds it until another thread
+    // waits for it.
+    void holdUntilAskedFor(const std::function<void()>& work)
+    {
+        const typename ChipMouse::DeviceLock lock(this);
+        work();
+        waitUntilAskedFor();
+    }
+    // The wait orders nothing between the threads: a checking build sees
+    // what the waiting thread did before it asked as unsynchronised with
+    // what this one does next, as in the program.
+    void waitUntilAskedFor() const
+    {
+        while (DeviceTestAccess::lockWaiters(*this) == 0)
+            std::this_thread::yield();
     }
     void cacheSettings(int configuration, int dpiLevel, int returnRate, const QVariantMap& dpiList = {})
     {

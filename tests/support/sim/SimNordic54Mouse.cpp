@@ -117,8 +117,13 @@ void SimNordic54Mouse::sendStatus(int configuration, int dpiLevel, int battery, 
 
 void SimNordic54Mouse::pressConfigurationButton(int configuration)
 {
+    device->pushInputReport(switchByButton(configuration));
+}
+
+QByteArray SimNordic54Mouse::switchByButton(int configuration)
+{
     QByteArray word = firmware.memory(ConfigWord, 4);
     word[0] = char(configuration);
     firmware.writeMemory(ConfigWord, word);
-    sendStatus(configuration, 1, 50, 0, 0x01);
+    return statusReport(configuration, 1, 50, 0, 0x01);
 }

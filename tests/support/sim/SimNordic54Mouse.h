@@ -89,6 +89,8 @@ struct SimNordic54Mouse : SimModel
     // The user presses the mouse's configuration button: configuration
     // (0-based) becomes current, and a status report says so.
     void pressConfigurationButton(int configuration);
+    // The same press with the report returned, for the test to deliver.
+    QByteArray switchByButton(int configuration);
 
 private:
     bool oneBleArea() const;
