@@ -1,5 +1,6 @@
 #include "GuiExchangeCheck.h"
 #include "KeyboardLightingMemory.h"
+#include "OpenedInternetMouse.h"
 #include "OpenedKeyboard.h"
 #include "TestMain.h"
 
@@ -35,6 +36,16 @@ QByteArray record(int brightness, int speed, int r, int g, int b)
                                    .arg(b, 2, 16, QLatin1Char('0'))
                                    .remove(' ')
                                    .toLatin1());
+}
+
+QVariantMap levels(const QVariantList& dpi)
+{
+    return {{"DPIListX", dpi}, {"DPIListY", dpi}, {"CurDpiGear", 1}, {"Size", dpi.size()}};
+}
+
+QVariantList heldLevels(BaseDevice& mouse)
+{
+    return mouse.getDPIListInfo().value("DataMap").toMap().value("DPIListX").toList().mid(0, 3);
 }
 
 quint32 breathingIn(int profile)
@@ -146,6 +157,48 @@ private slots:
         QTRY_COMPARE(device().getCurConfigRecord(), 2);
         QCOMPARE(firmware().memory(breathingIn(0), 8).toHex(' '), record(0x3c, 0x46, 5, 0x80, 0xff).toHex(' '));
         QCOMPARE(firmware().memory(breathingIn(2), 8).toHex(' '), record(0x0b, 0x0f, 0x0c, 0x0d, 0x0a).toHex(' '));
+    }
+
+    // A sign-in or sign-out moves the internet-bar mouse between a
+    // configuration and the account's copy of it, the configuration number
+    // unchanged: levels shown from one area and edited then are completed
+    // in the other, which keeps its own other levels; the area left keeps
+    // its levels.
+    void aSignInOrOutMovesWhereValuesWereRead_data()
+    {
+        QTest::addColumn<bool>("signingIn");
+        QTest::addRow("signed in") << true;
+        QTest::addRow("signed out") << false;
+    }
+
+    void aSignInOrOutMovesWhereValuesWereRead()
+    {
+        QFETCH(bool, signingIn);
+        OpenedInternetNordic54Mouse mouse(QStringLiteral("Ludex N1"), QStringLiteral("wired"));
+        QVERIFY(mouse.open());
+        BaseDevice& device = mouse.device;
+        QVERIFY(device.setCurConfig(1));
+        const QVariantList own {400, 800, 1600};
+        const QVariantList copy {500, 1000, 2000};
+        QVERIFY(device.setDPIListInfo(levels(own)));
+        device.useAccountCopies(true);
+        QVERIFY(device.setDPIListInfo(levels(copy)));
+        device.useAccountCopies(!signingIn);
+        const QVariantList shownLevels = signingIn ? own : copy;
+        const ReadValues<QVariantMap> shown {levels(shownLevels), device.entryCount()};
+        QVariantList edited = shownLevels;
+        edited[1] = 1200;
+
+        device.useAccountCopies(signingIn);
+        const ShownRecord edit(shown, levels(edited));
+        QVERIFY(edit.write(device, ShownRecord::answeredBy(&BaseDevice::getDPIListInfo),
+                           [](BaseDevice& held, const QVariantMap& map) { return held.setDPIListInfo(map); }));
+        QVERIFY(edit.completedElsewhere());
+        QVariantList written = signingIn ? copy : own;
+        written[1] = 1200;
+        QCOMPARE(heldLevels(device), written);
+        device.useAccountCopies(!signingIn);
+        QCOMPARE(heldLevels(device), shownLevels);
     }
 
     // Lists of another length than the one edited cannot be matched: the
