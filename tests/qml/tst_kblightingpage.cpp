@@ -769,13 +769,11 @@ private slots:
         WiredKeyboard keyboard(hid);
         LightingPage opened;
         const quint32 breathing = openOnTwoProfiles(view, keyboard, &opened);
-        QVERIFY(opened.manager);
+        QPointer<BaseDevice> device;
+        settleOnBreathing(opened, &device);
+        QVERIFY(device);
         KBLightingManager* manager = opened.manager;
         ConfigureManager* configurations = view->deviceListManager()->configureManager();
-        QTRY_COMPARE(manager->latestColor(), BreathingColour.name().toUpper());
-        QTRY_VERIFY(!opened.page->dataHandler()->busy());
-        const QPointer<BaseDevice> device = opened.page->currentDevice();
-        QVERIFY(device && requestsAnswered(*device));
 
         switchThenTypeRed(view, keyboard, *device, redAfterMs);
         if (backAfterMs < 0)
