@@ -406,11 +406,14 @@ void ConfigureManager::showConfiguration(int id)
         return;
     m_announcedConfigId = id;
     m_announcedDevice = m_currentDevice;
+    m_announcedEntry = m_currentDevice ? m_currentDevice->entryCount() : 0;
     emit currentConfigurationChanged();
 }
 
 void ConfigureManager::announceAgain()
 {
+    if (!m_currentDevice || m_currentDevice->entryCount() == m_announcedEntry)
+        return;
     m_announcedConfigId = NoConfiguration;
     showConfiguration(m_currentConfigId);
 }

@@ -286,7 +286,8 @@ private:
     // of its own not shown yet counts.
     int deviceConfiguration() const;
     void endFollowAt(int id);
-    // Tells the pages of the configuration shown as if it were new.
+    // Tells the pages of the configuration shown as if it were new, when the
+    // device entered another since they were told of it.
     void announceAgain();
     static int currentConfigurationOf(BaseDevice& device);
     template<typename Request, typename Shown, typename Kept>
@@ -364,6 +365,8 @@ private:
     // which device: a bind that only reads it again tells nothing.
     QPointer<BaseDevice> m_announcedDevice;
     int m_announcedConfigId = NoConfiguration;
+    // The device's entry count as it was told of: the pages read there.
+    quint64 m_announcedEntry = 0;
     // The device's latest switch of its own, shown once the wait runs out.
     QTimer m_follow;
     int m_followSlot = NoConfiguration;
