@@ -34,6 +34,8 @@
 namespace {
 
 constexpr int ScanTimeoutMs = 5000;
+// A moment placed by what the page does, not by a delay.
+constexpr int AsTheReloadBegins = -1;
 constexpr int LightingModule = 0;
 const QString Model = QStringLiteral("Korrin K104");
 using Lighting = KeyboardLightingMemory;
@@ -809,11 +811,15 @@ private slots:
     // The indicator light's decorative effect, its red typed while the page
     // still shows the profile the keyboard left: written into the profile
     // switched to, with that profile's brightness, speed and other colours.
+    // Also once the reload the switch brings has put the page on its first
+    // tab, while the fields still show the indicator's light (the keyboard
+    // holds its answers meanwhile).
     void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo_data()
     {
         QTest::addColumn<int>("afterMs");
-        for (int ms : {0, 100, 300, 600})
+        for (int ms : {0, 100, 300})
             QTest::addRow("%d ms after the switch", ms) << ms;
+        QTest::addRow("as the reload begins") << AsTheReloadBegins;
     }
 
     void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo()
@@ -835,7 +841,17 @@ private slots:
         QVERIFY(device);
         QVERIFY(shown(QStringLiteral("indicatorLightPanel")));
 
-        switchThenTypeRed(view, keyboard, *device, afterMs);
+        if (afterMs == AsTheReloadBegins) {
+            keyboard.pressProfileButton(1);
+            QTRY_COMPARE(device->getCurConfigRecord(), 1);
+            keyboard.device->holdRequests(true);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.manager->moduleName(), QStringLiteral("UnderShaft"), ScanTimeoutMs);
+            QCOMPARE(opened.manager->type(), int(KBLightingManager::Indicator));
+            typeRed(view, '5');
+            keyboard.device->holdRequests(false);
+        } else {
+            switchThenTypeRed(view, keyboard, *device, afterMs);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(second, 8).toHex(' '),
                                   QByteArray::fromHex("504b0100 05ffff00").toHex(' '), ScanTimeoutMs);
         QTRY_VERIFY(!opened.page->dataHandler()->busy());

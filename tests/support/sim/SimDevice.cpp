@@ -270,6 +270,15 @@ void SimDevice::holdOpens(bool held)
     m_inputArrived.notify_all();
 }
 
+void SimDevice::holdRequests(bool held)
+{
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_requestsHeld = held;
+    }
+    m_inputArrived.notify_all();
+}
+
 std::unique_ptr<HidConnection> SimDevice::open()
 {
     {
@@ -302,7 +311,8 @@ int SimDevice::write(const unsigned char* data, size_t length)
     bool scripted = false;
     int exchangeMs = 0;
     {
-        std::lock_guard<std::mutex> locker(m_lock);
+        std::unique_lock<std::mutex> locker(m_lock);
+        m_inputArrived.wait(locker, [this] { return !m_requestsHeld || !m_plugged; });
         if (!m_plugged)
             return -1;
         if (m_failedWrites > 0) {

@@ -111,6 +111,10 @@ public:
     // While held, an open waits (on the opening thread) until it is let go
     // or the device leaves: a device the system lists before it is ready.
     void holdOpens(bool held);
+    // While held, a request waits (on the thread sending it) until it is let
+    // go or the device leaves: a device busy elsewhere, for a test that acts
+    // while the program's exchanges wait.
+    void holdRequests(bool held);
     // The reports this device sends in answer to a request go out on another
     // interface of the same device, as on one with a separate report
     // interface.
@@ -180,6 +184,7 @@ private:
     bool m_plugged = true;
     bool m_openable = true;
     bool m_opensHeld = false;
+    bool m_requestsHeld = false;
     QList<QByteArray> m_writes;
     QList<Qt::HANDLE> m_writeThreads;
     int m_exchangeMs = 0;
