@@ -160,6 +160,7 @@ void DeviceManager::setEnterModuleID(int id)
 {
     if (assignIfChanged(m_enterModuleID, id))
         emit enterModuleIDChanged();
+    emit moduleAsked(findPageIndex(id));
 }
 
 void DeviceManager::setEnterPageIndex(int index)

@@ -213,6 +213,9 @@ signals:
     void pageIndexChanged();
     void initedChanged();
     void enterModuleIDChanged();
+    // The page is about to open on this module (each time it is asked,
+    // changed or not), before the module's page is made.
+    void moduleAsked(int module);
     void enterPageIndexChanged();
     void firmwareUpdatedChanged();
     void dongleUpdatedChanged();

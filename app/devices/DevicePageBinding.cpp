@@ -58,9 +58,11 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
         return new KBServiceManager(page.view(), page.promptManager(), page.deviceName(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
-        return toldOfPages(page,
-                           new KBLightingManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
-                                                 page.promptManager(), page.deviceName(), parent));
+        auto* manager = new KBLightingManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
+                                              page.promptManager(), page.deviceName(), parent);
+        // Its reads start while the page is made.
+        QObject::connect(&page, &DeviceManager::moduleAsked, manager, &KBLightingManager::readAhead);
+        return toldOfPages(page, manager);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new KBPerformanceManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,

@@ -3,6 +3,8 @@
 #include "shell/Engine.h"
 #include "shell/SafeName.h"
 
+#include <QJsonArray>
+
 namespace DeviceProfileFile {
 
 QString folder()
@@ -34,6 +36,18 @@ std::optional<QJsonObject> load(const QString& deviceName)
     if (file.isEmpty())
         return std::nullopt;
     return loadObject(file);
+}
+
+QVariantList keyIds(const QJsonObject& profile)
+{
+    QVariantList ids;
+    for (const QJsonValue& row : profile.value(QStringLiteral("layout")).toArray()) {
+        for (const QJsonValue& key : row.toArray()) {
+            if (key.isObject())
+                ids.append(key.toObject().value(QStringLiteral("key")).toInt());
+        }
+    }
+    return ids;
 }
 
 } // namespace DeviceProfileFile

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -22,5 +23,8 @@ std::optional<QJsonObject> loadObject(const QString& filePath);
 // The profile's top-level object; nothing for a refused name, a missing
 // file, bad JSON or a top level that is not an object.
 std::optional<QJsonObject> load(const QString& deviceName);
+
+// The key ids of a keyboard profile's rows of keys, in document order.
+QVariantList keyIds(const QJsonObject& profile);
 
 } // namespace DeviceProfileFile

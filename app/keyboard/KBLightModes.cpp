@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -90,6 +91,15 @@ void KBLightingManager::getCountOfNonDeletableElements()
         emit emitGetFixedCustomLightNum();
 }
 
+bool KBLightingManager::chainStep(const QVariantMap& retMap, const char* failure)
+{
+    if (succeeded(retMap, failure))
+        return true;
+    if (m_readAhead == ReadAhead::Running)
+        m_readAhead = ReadAhead::None;
+    return false;
+}
+
 bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure, const char* kind)
 {
     if (retMap.value(QStringLiteral("code")).toInt() != 0)
@@ -118,7 +128,7 @@ KBLightingManager::namedModes(const QVariantMap& retMap, const QMap<int, Dynamic
 
 void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
 {
-    if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
+    if (!chainStep(retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
         return;
     m_dynamicLightModes = {namedModes(retMap, m_dynamicLightModeConfigs), ReadEntry::of(retMap)};
     initFixedLightMode();
@@ -126,7 +136,7 @@ void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
 
 void KBLightingManager::onFixedLightList(const QVariantMap& retMap)
 {
-    if (!succeeded(retMap, QT_TR_NOOP("Failed to get static lighting effects")))
+    if (!chainStep(retMap, QT_TR_NOOP("Failed to get static lighting effects")))
         return;
     m_fixedLightModes = {{}, ReadEntry::of(retMap)};
     for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList())
@@ -160,7 +170,7 @@ void KBLightingManager::initLightModeModel()
 // A mode no row carries keeps the row shown.
 void KBLightingManager::onCurLightModel(const QVariantMap& retMap)
 {
-    if (!succeeded(retMap, QT_TR_NOOP("Failed to get current lighting effect")))
+    if (!chainStep(retMap, QT_TR_NOOP("Failed to get current lighting effect")))
         return;
     const int id = retMap.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ModelID")).toInt();
     m_heldModeId = id;
@@ -178,6 +188,8 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
         m_builtInFixedModes = num;
     setCountOfNonDeletableElements(m_builtInFixedModes + m_dynamicLightModes.values.size() + 1);
     setCurrentLightMode(m_index, false);
+    if (m_readAhead == ReadAhead::Running)
+        m_readAhead = ReadAhead::Answered;
     if (m_chain.goesOn())
         emit emitGetBacklightSwitch();
 }
@@ -358,7 +370,8 @@ void KBLightingManager::previewSolidColour(const QString& colour)
 }
 
 // The colour table is read on the keyboard's worker; it paints the keys if
-// the mode still shows by then.
+// the mode still shows by then. The one the page's reads ask for is kept
+// until the keys are made, and serves the page's first paint.
 void KBLightingManager::initLightingMatrix(int id, ReadFailure failure)
 {
     if (!m_device) {
@@ -366,33 +379,79 @@ void KBLightingManager::initLightingMatrix(int id, ReadFailure failure)
             toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
         return;
     }
+    if (m_tableAhead.id == id) {
+        if (m_tableAhead.answered && keysLaidOut()) {
+            const TableAhead held = std::exchange(m_tableAhead, {});
+            paintColourTable(held.table, held.keys, failure);
+        }
+        return;
+    }
+    m_tableAhead = {};
+    if (m_readAhead == ReadAhead::Running) {
+        readTableAhead(id, failure);
+        return;
+    }
+    if (!keysLaidOut())
+        return;
     m_device->askRequest(
         this, [id, layout = m_layoutKeyList](BaseDevice& device) { return device.getCustomLightModel(id, layout); },
-        [this, id, failure](const QVariantMap& table) {
+        [this, id, failure, layout = m_layoutKeyList](const QVariantMap& table) {
             if (m_type == Fixed && m_id == id)
-                paintColourTable(table, failure);
+                paintColourTable(table, layout, failure);
         },
         RequestEffect::read());
 }
 
-// Entry i of the table is the colour of key item i; keys painted since, and
-// not yet written, keep their new colour.
-void KBLightingManager::paintColourTable(const QVariantMap& table, ReadFailure failure)
+// Answered once the keys are there, it paints them at once. Before the page
+// lays them out, the profile gives their numbers.
+void KBLightingManager::readTableAhead(int id, ReadFailure failure)
+{
+    const QVariantList keys = m_layoutKeyList.isEmpty() ? m_profileKeys : m_layoutKeyList;
+    m_tableAhead = {id, false, {}, keys, failure};
+    m_device->askRequest(
+        this, [id, keys](BaseDevice& device) { return device.getCustomLightModel(id, keys); },
+        [this, id](const QVariantMap& table) {
+            if (m_tableAhead.id != id || m_type != Fixed || m_id != id) {
+                if (m_tableAhead.id == id)
+                    m_tableAhead = {};
+                return;
+            }
+            m_tableAhead.answered = true;
+            m_tableAhead.table = table;
+            if (!keysLaidOut())
+                return;
+            const TableAhead held = std::exchange(m_tableAhead, {});
+            paintColourTable(held.table, held.keys, held.failure);
+        },
+        RequestEffect::read());
+}
+
+bool KBLightingManager::keysLaidOut() const
+{
+    return !m_layoutKeyList.isEmpty() && !keyItems().isEmpty();
+}
+
+// Keys painted since, and not yet written, keep their new colour.
+void KBLightingManager::paintColourTable(const QVariantMap& table, const QVariantList& keys, ReadFailure failure)
 {
     if (table.value(QStringLiteral("code")).toInt() == 0) {
         if (failure == ReadFailure::Toasts)
             toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
         return;
     }
-    const Keys keys = keyItems();
-    const QMap<int, QColor> unwritten = m_unwrittenPaint.value(m_id);
     const QVariantList colours = table.value(QStringLiteral("DataList")).toList();
+    QHash<int, QColor> byKey;
     for (int i = 0; i < colours.size() && i < keys.size(); ++i) {
         const QVariantMap colour = colours.at(i).toMap();
-        const int slot = i < m_layoutKeyList.size() ? m_layoutKeyList.at(i).toInt() : -1;
-        KBLightingEffectsManager::paintKey(
-            keys, i,
-            unwritten.value(slot,
-                            KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"), intOf(colour, "B"))));
+        byKey.insert(keys.at(i).toInt(),
+                     KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"), intOf(colour, "B")));
+    }
+    const Keys items = keyItems();
+    const QMap<int, QColor> unwritten = m_unwrittenPaint.value(m_id);
+    for (int i = 0; i < items.size() && i < m_layoutKeyList.size(); ++i) {
+        const int slot = m_layoutKeyList.at(i).toInt();
+        const auto colour = byKey.constFind(slot);
+        if (colour != byKey.constEnd())
+            KBLightingEffectsManager::paintKey(items, i, unwritten.value(slot, *colour));
     }
 }

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -104,6 +105,7 @@ void KBLightingManager::loadDeviceConfig()
     m_configType = profile->value(QLatin1String("configType")).toInt();
     m_dynamicLightModeConfigs = modeConfigs(profile->value(QLatin1String("lightMode")).toArray());
     m_dynamicSideLightModeConfigs = modeConfigs(profile->value(QLatin1String("sidelightMode")).toArray());
+    m_profileKeys = DeviceProfileFile::keyIds(*profile);
 }
 
 void KBLightingManager::toast(const QString& kind, const QString& text) const
@@ -132,9 +134,48 @@ void KBLightingManager::loadInfo(int pageIndex)
     }
     m_keyPalette = {};
     readDeviceInfo();
+    // One set of reads per load: entering the main tab, now or right after,
+    // takes them.
+    if (m_readAhead == ReadAhead::None)
+        startPageReads();
     setSubmoduleNameList(InteractiveManager::getLightSubmoduleNames(m_deviceType, m_deviceName));
     connectKeyboardService();
+    if (m_moduleName == QLatin1String("UnderShaft") && m_readAhead != ReadAhead::None)
+        showMainModes();
+}
+
+void KBLightingManager::readAhead(int module)
+{
+    if (module != InteractiveManager::KbLighting || m_readAhead != ReadAhead::None || m_isFirmUpgrade)
+        return;
+    m_chain.setModule(module);
+    startPageReads();
+}
+
+void KBLightingManager::startPageReads()
+{
+    m_readAhead = ReadAhead::Running;
     initDynamicLightMode();
+}
+
+void KBLightingManager::showMainModes()
+{
+    const ReadAhead reads = std::exchange(m_readAhead, ReadAhead::None);
+    if (reads == ReadAhead::None)
+        initDynamicLightMode();
+    else if (reads == ReadAhead::Answered)
+        setCurrentLightMode(m_index, false);
+}
+
+// A read ahead that the page did not take is let go with the page.
+void KBLightingManager::onPageIndexChanged(int pageIndex)
+{
+    m_chain.onPageIndexChanged(pageIndex);
+    if (pageIndex != InteractiveManager::KbLighting) {
+        m_readAhead = ReadAhead::None;
+        m_tableAhead = {};
+    }
+    readAhead(pageIndex);
 }
 
 void KBLightingManager::readDeviceInfo()
@@ -185,7 +226,7 @@ void KBLightingManager::setKeyboardTopItem(int pageIndex, QQuickItem* parent)
 void KBLightingManager::setModuleName(const QString& name)
 {
     static const TabEntry Tabs[] = {
-        {"UnderShaft", &KBLightingManager::initDynamicLightMode, false},
+        {"UnderShaft", &KBLightingManager::showMainModes, false},
         {"SideLights", &KBLightingManager::initSideDynamicLightMode, true},
         {"RgbIndicator", &KBLightingManager::initAtmosphereDynamicLightMode, true},
     };

@@ -173,7 +173,11 @@ public:
 
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
     Q_INVOKABLE void loadInfo(int pageIndex);
-    void onPageIndexChanged(int pageIndex) { m_chain.onPageIndexChanged(pageIndex); }
+    // The device page is about to show module: when it is this page's, the
+    // page's reads start before the page is made, and its first load takes
+    // their answers rather than asking again.
+    void readAhead(int module);
+    void onPageIndexChanged(int pageIndex);
     // Shows the mode of a grid row; with flag the keyboard switches to it
     // and the choice is stored.
     Q_INVOKABLE void setCurrentLightMode(int currentIndex, bool flag = true);
@@ -282,6 +286,12 @@ private:
     void connectKeyboardService();
     void clearSelection();
     void initDynamicLightMode();
+    void startPageReads();
+    // The main tab shows: the page's reads, those started for it if any.
+    void showMainModes();
+    // A step of the page's reads that failed ends them: the next load asks
+    // again.
+    bool chainStep(const QVariantMap& retMap, const char* failure);
     void initFixedLightMode();
     void getCurLightModel();
     void getCountOfNonDeletableElements();
@@ -292,7 +302,22 @@ private:
     // Paints the key items with the keyboard's stored colours of a custom
     // mode, once read.
     void initLightingMatrix(int id, ReadFailure failure = ReadFailure::Toasts);
-    void paintColourTable(const QVariantMap& table, ReadFailure failure);
+    // Entry i of the table is the colour of key number keys[i].
+    void paintColourTable(const QVariantMap& table, const QVariantList& keys, ReadFailure failure);
+    // The table of a mode read for the page's reads, maybe before its keys
+    // were made: kept for the mode's first paint.
+    struct TableAhead
+    {
+        int id = NoMode;
+        bool answered = false;
+        QVariantMap table;
+        // The key numbers asked for.
+        QVariantList keys;
+        ReadFailure failure = ReadFailure::Toasts;
+    };
+    void readTableAhead(int id, ReadFailure failure);
+    // The page laid the keys out (setKeyboardTopItem): they can be painted.
+    bool keysLaidOut() const;
     // Key colours painted and not yet written: by mode, slot and colour, a
     // slot painted again taking its new colour.
     struct KeyPaint
@@ -462,6 +487,13 @@ private:
     QString m_latestColor;
     int m_index = 0;
     PageReadChain m_chain;
+    // The page's reads, started by its load or ahead of it: running, or
+    // answered, and not yet taken by the main tab showing.
+    enum class ReadAhead { None, Running, Answered };
+    ReadAhead m_readAhead = ReadAhead::None;
+    TableAhead m_tableAhead;
+    // The key numbers of the keyboard's layout, as its profile lists them.
+    QVariantList m_profileKeys;
     int m_countOfNonDeletableElements = 0;
     bool m_endColorSet = false;
     int m_chargeLight = 0;

@@ -3,6 +3,7 @@
 
 #include "core/ProfileParts.h"
 #include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceProfileFile.h"
 
 #include "core/BaseDevice.h"
 
@@ -50,19 +51,6 @@ QVariantMap readCustomLight(BaseDevice& device)
     return QVariantMap {{DataList, modes}};
 }
 
-// The key ids of the profile's rows of keys, in document order.
-QVariantList keyIdsOf(const QJsonObject& profile)
-{
-    QVariantList ids;
-    for (const QJsonValue& row : profile.value(QStringLiteral("layout")).toArray()) {
-        for (const QJsonValue& key : row.toArray()) {
-            if (key.isObject())
-                ids.append(key.toObject().value(QStringLiteral("key")).toInt());
-        }
-    }
-    return ids;
-}
-
 // One key table per layer the profile names, numbered by position; a layer
 // that fails drops them all.
 QVariantMap readKeys(BaseDevice& device, const QString& deviceName)
@@ -73,7 +61,7 @@ QVariantMap readKeys(BaseDevice& device, const QString& deviceName)
         qDebug().noquote() << QStringLiteral("error:") + error;
         return QVariantMap();
     }
-    const QVariantList ids = keyIdsOf(profile);
+    const QVariantList ids = DeviceProfileFile::keyIds(profile);
     if (ids.isEmpty()) {
         qDebug() << "layoutKeyList is empty, no keys parsed from layout json";
         return QVariantMap();

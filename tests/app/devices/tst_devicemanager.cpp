@@ -291,6 +291,23 @@ private slots:
         QCOMPARE(page.manager.findLastModuleID(), -1);
     }
 
+    // The module the page opens on is told each time it is asked, changed or
+    // not, before the page is made: its manager starts its reads then.
+    void askedModuleIsToldEachTime()
+    {
+        Page page;
+        page.open(1, QStringLiteral("Vantri V2"), 2, QStringLiteral("wired"));
+        QSignalSpy asked(&page.manager, &DeviceManager::moduleAsked);
+        for (const int entry : {0, 0, 4, 9})
+            page.manager.setEnterModuleID(entry);
+        QCOMPARE(asked.count(), 4);
+        QCOMPARE(asked.at(0).at(0).toInt(), 20);
+        QCOMPARE(asked.at(1).at(0).toInt(), 20);
+        QCOMPARE(asked.at(2).at(0).toInt(), 24);
+        QCOMPARE(asked.at(3).at(0).toInt(), -1);
+        QCOMPARE(page.log.count("enterModuleID"), 2);
+    }
+
     void sameValueEmitsNothing()
     {
         Page page;

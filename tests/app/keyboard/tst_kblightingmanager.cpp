@@ -5,6 +5,8 @@
 #include "TestMain.h"
 #include "ToastLog.h"
 
+#include "devices/DeviceProfileFile.h"
+
 #include "keyboard/DynamicLightingEffect.h"
 #include "keyboard/KBLightingEffectsManager.h"
 #include "keyboard/KBLightingManager.h"
@@ -288,6 +290,71 @@ private slots:
         manager->setCurrentLightMode(4);
         QCOMPARE(device->callCount("changeCurLightModel"), 0);
         QCOMPARE(manager->index(), 1);
+    }
+
+    // A load reads the modes once, though showing the tabs enters the main
+    // one during it, as the page's tabs do.
+    void oneLoadReadsOnce()
+    {
+        KBLightingManager page(service.get(), device.get(), view->promptManager(), Profile);
+        connect(&page, &KBLightingManager::submoduleNameListChanged, &page,
+                [&page] { page.setModuleName(page.submoduleNameList().value(0)); });
+        QSignalSpy requests(&page, &KBLightingManager::emitGetDynamicLightList);
+        page.loadInfo(0);
+        QCOMPARE(page.moduleName(), QStringLiteral("UnderShaft"));
+        QCOMPARE(requests.count(), 1);
+        page.loadInfo(0);
+        QCOMPARE(requests.count(), 2);
+    }
+
+    // Asked for the lighting module, the page's reads and the custom mode's
+    // colour table run before the page lays its keys out; its load then shows
+    // them without reading again. A read ahead the page did not take goes
+    // with the page.
+    void readsRunAheadOfThePage()
+    {
+        KBLightingManager page(service.get(), device.get(), view->promptManager(), Keyboard);
+        page.setModuleName("UnderShaft");
+        const QVariantList numbers = DeviceProfileFile::keyIds(DeviceProfileFile::load(Keyboard).value());
+        QVERIFY(!numbers.isEmpty());
+        QVariantList colours;
+        for (const QVariant& number : numbers)
+            colours << QVariantMap {{"R", number.toInt() % 256}, {"G", 0}, {"B", 9}};
+        device->setAnswer("getCustomLightModel", listAnswer(colours));
+        QSignalSpy requests(&page, &KBLightingManager::emitGetDynamicLightList);
+
+        page.readAhead(2);
+        QCOMPARE(requests.count(), 0);
+        page.readAhead(0);
+        page.readAhead(0);
+        page.onPageIndexChanged(0);
+        QCOMPARE(requests.count(), 1);
+        page.onDynamicLightList(readNow(listAnswer(dynamicRows(100, 101))));
+        page.onFixedLightList(readNow(listAnswer({fixedRow(0, "Rainbow", 1), fixedRow(5, "Mine", 1)})));
+        page.onCurLightModel(currentAnswer(5));
+        page.onGetFixedCustomLightNum(1);
+        QVERIFY(device->settle());
+        QCOMPARE(device->callsOf("getCustomLightModel").size(), 1);
+        QCOMPARE(device->callsOf("getCustomLightModel").at(0).arguments, (QVariantList {5, numbers}));
+
+        page.setKeyboardTopItem(0, nullptr);
+        page.loadInfo(0);
+        QVERIFY(device->settle());
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(device->callsOf("getCustomLightModel").size(), 1);
+        QCOMPARE(page.id(), 5);
+        const QVariantList layout = page.layoutKeyList();
+        for (int i = 0; i < keys().size(); ++i)
+            QCOMPARE(keyColour(i), QColor(layout.at(i).toInt() % 256, 0, 9));
+
+        // The next load reads anew; so does one after a read ahead let go.
+        page.loadInfo(0);
+        QCOMPARE(requests.count(), 2);
+        page.readAhead(0);
+        QCOMPARE(requests.count(), 3);
+        page.onPageIndexChanged(-1);
+        page.loadInfo(0);
+        QCOMPARE(requests.count(), 4);
     }
 
     // Each read of the chain is the engine's newest request: once the user
