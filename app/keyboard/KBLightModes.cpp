@@ -9,6 +9,7 @@
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "core/ProfileParts.h"
+#include "dataengine/ReadEntry.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/ProfileParts.h"
+#include "dataengine/ReadEntry.h"
 
 #include <QDebug>
 

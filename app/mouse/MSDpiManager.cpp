@@ -3,6 +3,7 @@
 #include "DpiValueScale.h"
 #include "core/BaseDevice.h"
 #include "core/ProfileParts.h"
+#include "dataengine/ReadEntry.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "shell/ConfigManager.h"
 #include "shell/Engine.h"
@@ -396,7 +397,7 @@ bool MSDpiManager::writeShownLevels(const QVariantMap& map, const char* failureT
                                     std::function<void(const ReadValues<QVariantMap>& written)> applied,
                                     ShownRecord::Redo redo)
 {
-    const ShownRecord record({m_heldLevels.values, m_heldLevels.entry}, map, std::move(redo));
+    const ShownRecord record(m_heldLevels, map, std::move(redo));
     return write(
         [record](BaseDevice& device) {
             return record.write(

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/BaseDevice.h"
-#include "dataengine/ReadEntry.h"
 
 #include <QVariantMap>
 

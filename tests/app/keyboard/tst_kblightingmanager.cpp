@@ -7,6 +7,7 @@
 
 #include "devices/DeviceProfileFile.h"
 
+#include "dataengine/ReadEntry.h"
 #include "keyboard/DynamicLightingEffect.h"
 #include "keyboard/KBLightingEffectsManager.h"
 #include "keyboard/KBLightingManager.h"
@@ -15,7 +16,6 @@
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
 #include "shell/ViewHandler.h"
-#include "writes/ReadValues.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

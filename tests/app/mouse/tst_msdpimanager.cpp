@@ -8,13 +8,13 @@
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
+#include "dataengine/ReadEntry.h"
 #include "mouse/MSDpiManager.h"
 #include "mouse/MouseTiming.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
 #include "shell/models/KeyModel.h"
-#include "writes/ReadValues.h"
 
 #include <QSignalSpy>
 
