@@ -32,6 +32,8 @@ const QString FileNameKey = QStringLiteral("FileName");
 const QString WritesKey = QStringLiteral("UserWrites");
 // Set on a read asked again because the user wrote meanwhile.
 const QString AskedAgainKey = QStringLiteral("AskedAgain");
+// Where the device object was as the request's service began.
+const QString EntryKey = QStringLiteral("ServedInEntry");
 const QString DeviceDataKey = QStringLiteral("DeviceData");
 const QString DeviceRequestKey = QStringLiteral("DeviceRequest");
 const QString PlanKey = QStringLiteral("Plan");
@@ -516,7 +518,9 @@ void ReadDataHandler::emitUnlessWritten(int taskType, int layerId, std::function
     QVariantMap request = servedRequest;
     request.insert(AskedAgainKey, true);
     runOnThreadOf(this, [this, device, request, taskType, layerId, emitAnswer = std::move(emitAnswer)] {
-        if (!device || device->userWrites() == request.value(WritesKey).toULongLong()) {
+        if (!device
+            || (device->userWrites() == request.value(WritesKey).toULongLong()
+                && device->entryCount() == request.value(EntryKey).toULongLong())) {
             emitAnswer();
             return;
         }
@@ -605,6 +609,8 @@ bool ReadDataHandler::serve(std::unique_lock<std::mutex>& locker, const Request&
     else {
         const QVariantMap outerRequest = servedRequest;
         servedRequest = request.map;
+        if (m_servedDevice)
+            servedRequest.insert(EntryKey, m_servedDevice->entryCount());
         Handlers[taskType](*this, request.map);
         servedRequest = outerRequest;
     }

@@ -348,9 +348,11 @@ private:
             answerUnlessWritten(taskType, layerId, signal, result);
     }
     // Emits signal with values on the GUI thread, unless the user wrote to
-    // the device after the read was asked: then the read is asked again,
-    // while it is still wanted, so that no older value overwrites the one
-    // written.
+    // the device after the read was asked, or the device object left the
+    // configuration or area it was in as the read began (its entry count
+    // moved): then the read is asked again, while it is still wanted, so
+    // that no older value overwrites the one written and no page shows
+    // values of a configuration the device has left.
     template<typename... Params, typename... Values>
     void answerUnlessWritten(int taskType, int layerId, void (ReadDataHandler::*signal)(Params...), Values&&... values)
     {

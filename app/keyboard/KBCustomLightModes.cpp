@@ -139,10 +139,10 @@ void KBLightingManager::writeShownRecord(int key, const QString& part, ShownFiel
                                 [update](BaseDevice& held, const QVariantMap& map) { return (held.*update)(map); });
         },
         RequestEffect::change({part}),
-        [this, record, fields, failure, written = std::move(written), restore = std::move(restore)](bool ok,
+        [this, key, record, fields, failure, written = std::move(written), restore = std::move(restore)](bool ok,
                                                                                                     bool last) {
             if (fields)
-                fields->answered(record, ok, last);
+                fields->answered(key, record, ok, last);
             if (ok) {
                 written(record.written().values);
                 if (record.completedElsewhere())
@@ -153,12 +153,6 @@ void KBLightingManager::writeShownRecord(int key, const QString& part, ShownFiel
             if (last)
                 restore();
         });
-}
-
-ShownFields* KBLightingManager::fieldsShowing(const QVariantMap& edited)
-{
-    const QString id = QStringLiteral("ID");
-    return m_fieldsFrom.shown().values.value(id) == edited.value(id) ? &m_fieldsFrom : nullptr;
 }
 
 // A dynamic or side-light record takes what its save wrote.
@@ -198,7 +192,7 @@ bool KBLightingManager::saveDynamicMode()
     else
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
-        DynamicRecord + id, ProfilePart::TrendLightModel, fieldsShowing(map),
+        DynamicRecord + id, ProfilePart::TrendLightModel, fieldsShowing(DynamicRecord + id),
         {dynamicRecordMap(*record), m_dynamicLightModes.entry}, map,
         ShownRecord::listedIn(&BaseDevice::getTrendLightModelInfo, id), &BaseDevice::updateTrendLightModeInfo,
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
@@ -239,7 +233,7 @@ bool KBLightingManager::saveCustomMode()
     else if (m_configType == SteadyRainbowConfig && mode.name == Rainbow)
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeShownRecord(
-        CustomRecord + mode.id, ProfilePart::CustomLight, fieldsShowing(map),
+        CustomRecord + mode.id, ProfilePart::CustomLight, fieldsShowing(CustomRecord + mode.id),
         {fixedRecordMap(*record), m_fixedLightModes.entry}, map,
         ShownRecord::listedIn(&BaseDevice::getCustomLightModelInfo, mode.id), &BaseDevice::updateCustomLightModeInfo,
         QT_TR_NOOP("Failed to update static lighting effect"),

@@ -237,10 +237,10 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     setIndex(currentIndex);
     if (fixed) {
         applyFixedMode(*fixed);
-        showFieldsFrom(fixedRecordMap(*fixed), m_fixedLightModes.entry);
+        showFieldsFrom(CustomRecord + fixed->id, fixedRecordMap(*fixed), m_fixedLightModes.entry);
     } else {
         applyDynamicMode(row, *dynamic);
-        showFieldsFrom(dynamicRecordMap(*dynamic), m_dynamicLightModes.entry);
+        showFieldsFrom(DynamicRecord + dynamic->id, dynamicRecordMap(*dynamic), m_dynamicLightModes.entry);
     }
 }
 
@@ -394,13 +394,12 @@ void KBLightingManager::initLightingMatrix(int id, ReadFailure failure)
     }
     if (!keysLaidOut())
         return;
-    m_device->askRequest(
+    m_device->askEntryRead(
         this, [id, layout = m_layoutKeyList](BaseDevice& device) { return device.getCustomLightModel(id, layout); },
         [this, id, failure, layout = m_layoutKeyList](const QVariantMap& table) {
             if (m_type == Fixed && m_id == id)
                 paintColourTable(table, layout, failure);
-        },
-        RequestEffect::read());
+        });
 }
 
 // Answered once the keys are there, it paints them at once. Before the page
@@ -409,7 +408,7 @@ void KBLightingManager::readTableAhead(int id, ReadFailure failure)
 {
     const QVariantList keys = m_layoutKeyList.isEmpty() ? m_profileKeys : m_layoutKeyList;
     m_tableAhead = {id, false, {}, keys, failure};
-    m_device->askRequest(
+    m_device->askEntryRead(
         this, [id, keys](BaseDevice& device) { return device.getCustomLightModel(id, keys); },
         [this, id](const QVariantMap& table) {
             if (m_tableAhead.id != id || m_type != Fixed || m_id != id) {
@@ -423,8 +422,7 @@ void KBLightingManager::readTableAhead(int id, ReadFailure failure)
                 return;
             const TableAhead held = std::exchange(m_tableAhead, {});
             paintColourTable(held.table, held.keys, held.failure);
-        },
-        RequestEffect::read());
+        });
 }
 
 bool KBLightingManager::keysLaidOut() const

@@ -382,7 +382,8 @@ private:
     enum RecordKey : int { DynamicRecord = 0, CustomRecord = 1000, SideRecord = 2000, IndicatorRecord = 3000 };
     // Writes a record edited on what the page shows, held in the profile's
     // part, into the configuration the keyboard is in: measured from the
-    // fields when they show it (fieldsShowing), else from the list's record.
+    // fields when they show it (fieldsShowing(key)), else from the list's
+    // record.
     // read gives the record as the keyboard holds it, which the edit
     // completes where the list was not read; written takes what the
     // keyboard then holds. A refusal of the last one asked, or a record
@@ -391,14 +392,15 @@ private:
                           const QVariantMap& edited, ShownRecord::Read read, bool (BaseDevice::*update)(QVariantMap),
                           const char* failure, std::function<void(const QVariantMap& written)> written,
                           std::function<void()> restore);
-    ShownFields* fieldsShowing(const QVariantMap& edited);
-    void showFieldsFrom(const QVariantMap& record, quint64 entry) { m_fieldsFrom.show({record, entry}); }
+    ShownFields* fieldsShowing(int key) { return m_fieldsFrom.shows(key) ? &m_fieldsFrom : nullptr; }
+    void showFieldsFrom(int key, const QVariantMap& record, quint64 entry) { m_fieldsFrom.show(key, {record, entry}); }
     void reshowMode(int id, int type);
     void storeContext(const QString& key, const QVariantMap& map) const;
     // The indicator light: load its effect, or write the edited one.
     struct IndicatorLight;
     static const IndicatorLight ChargeIndicator;
     static const IndicatorLight AtmosphereIndicator;
+    static int indicatorKey(const IndicatorLight& light);
     void initIndicatorLight(const IndicatorLight& light);
     void showIndicatorLight(const IndicatorLight& light, const QVariantMap& retMap);
     bool saveIndicatorLight(const IndicatorLight& light);
@@ -467,8 +469,8 @@ private:
     PaletteColour m_keyPalette;
     // Counts the reads of a tab's values: only the last one's answer shows.
     quint64 m_tabReads = 0;
-    // The indicator light's record as its tab shows it (read, or saved).
-    ShownFields m_indicatorShown;
+    // The indicator light the tab asked for last.
+    const IndicatorLight* m_indicatorAsked = nullptr;
 
     int m_type = Dynamic;
     QStringList m_submoduleNameList;

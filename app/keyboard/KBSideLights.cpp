@@ -73,7 +73,7 @@ void KBLightingManager::initSideDynamicLightMode()
         return;
     }
     const quint64 read = ++m_tabReads;
-    m_device->askRequest(
+    m_device->askEntryRead(
         this,
         [](BaseDevice& device) {
             return ReadEntry::stamped(device, [](BaseDevice& read) {
@@ -85,8 +85,7 @@ void KBLightingManager::initSideDynamicLightMode()
         [this, read](const QVariantMap& reads) {
             if (read == m_tabReads && m_moduleName == QLatin1String("SideLights"))
                 applySideLights(reads);
-        },
-        RequestEffect::read());
+        });
 }
 
 void KBLightingManager::applySideLights(const QVariantMap& reads)
@@ -143,7 +142,8 @@ void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
     setIndex(currentIndex);
     const DynamicSideLightModeConfig config = m_dynamicSideLightModeConfigs.value(m_id);
     showDynamicRecord(config, m_dynamicLightModes.values.at(currentIndex));
-    showFieldsFrom(dynamicRecordMap(m_dynamicLightModes.values.at(currentIndex)), m_dynamicLightModes.entry);
+    showFieldsFrom(SideRecord + m_id, dynamicRecordMap(m_dynamicLightModes.values.at(currentIndex)),
+                   m_dynamicLightModes.entry);
     if (config.hasChangeableColor) {
         setType(SideColour);
         setCountOfNonDeletableElements(0);
@@ -173,7 +173,7 @@ bool KBLightingManager::saveSideLightMode()
     const QVariantMap map = dynamicModeMap();
     const int id = m_id;
     writeShownRecord(
-        SideRecord + id, ProfilePart::SideLightModel, fieldsShowing(map),
+        SideRecord + id, ProfilePart::SideLightModel, fieldsShowing(SideRecord + id),
         {dynamicRecordMap(m_dynamicLightModes.values.at(m_index)), m_dynamicLightModes.entry}, map,
         ShownRecord::listedIn(&BaseDevice::getSideLightModelInfo, id), &BaseDevice::updateSideeLightModeInfo,
         QT_TR_NOOP("Failed to update Sidelighting effect"),
@@ -194,13 +194,13 @@ void KBLightingManager::initIndicatorLight(const IndicatorLight& light)
         return;
     }
     const quint64 read = ++m_tabReads;
-    m_device->askRequest(
+    m_indicatorAsked = &light;
+    m_device->askEntryRead(
         this, [read_ = light.read](BaseDevice& device) { return ReadEntry::stamped(device, std::mem_fn(read_)); },
         [this, read, &light](const QVariantMap& retMap) {
             if (read == m_tabReads && m_moduleName == QLatin1String("RgbIndicator"))
                 showIndicatorLight(light, retMap);
-        },
-        RequestEffect::read());
+        });
 }
 
 void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QVariantMap& retMap)
@@ -208,7 +208,7 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
     if (!succeeded(retMap, light.readFailure, "Error"))
         return;
     const QVariantMap data = dataMapOf(retMap);
-    m_indicatorShown.show({data, ReadEntry::of(retMap)});
+    showFieldsFrom(indicatorKey(light), data, ReadEntry::of(retMap));
     setType(Indicator);
     setHasSpeed(light.hasSpeed);
     setHasBrightness(true);
@@ -222,15 +222,25 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
     (this->*light.setOther)(0);
 }
 
+int KBLightingManager::indicatorKey(const IndicatorLight& light)
+{
+    return IndicatorRecord + (&light == &ChargeIndicator ? 0 : 1);
+}
+
 // The keyboard ignores the id; the last one applied is sent. A refusal
-// shows the light as the keyboard holds it.
+// shows the light as the keyboard holds it, while the tab still shows it.
 bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
 {
     const QVariantMap map = dynamicModeMap();
+    const int key = indicatorKey(light);
+    ShownFields* fields = fieldsShowing(key);
     writeShownRecord(
-        IndicatorRecord, light.part, &m_indicatorShown, m_indicatorShown.shown(), map,
+        key, light.part, fields, fields ? fields->shown() : ReadValues<QVariantMap> {}, map,
         ShownRecord::answeredBy(light.read), light.update, light.saveFailure, [](const QVariantMap&) {},
-        [this, &light] { initIndicatorLight(light); });
+        [this, &light] {
+            if (m_indicatorAsked == &light && m_moduleName == QLatin1String("RgbIndicator"))
+                initIndicatorLight(light);
+        });
     return true;
 }
 

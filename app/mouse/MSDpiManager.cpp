@@ -267,9 +267,9 @@ void MSDpiManager::getDpiInfoList()
 {
     if (!m_device)
         return;
-    m_device->askRequest(
+    m_device->askEntryRead(
         this, [](BaseDevice& device) { return ReadEntry::stamped(device, std::mem_fn(&BaseDevice::getDPIListInfo)); },
-        [this](const QVariantMap& levels) { applyLevelList(levels); }, RequestEffect::read());
+        [this](const QVariantMap& levels) { applyLevelList(levels); });
 }
 
 MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& result)

@@ -397,25 +397,22 @@ void ConfigureManager::showCurrent(int id, int defaultId)
 
 // The pages follow the configuration by its id and device, never by its
 // name: two configurations may be named alike, and a rename moves nothing.
+// The same id is told again once the device object has entered it anew
+// (a switch away and back, a sign-in): what the pages show may have been
+// read or written where the device was meanwhile.
 void ConfigureManager::showConfiguration(int id)
 {
     m_currentConfigId = id;
     setSelectedIndex(findConfigIndexById(id));
     setCurConfigName(nameOfRow(m_selectedIndex));
-    if (id == NoConfiguration || (id == m_announcedConfigId && m_currentDevice == m_announcedDevice))
+    const quint64 entry = m_currentDevice ? m_currentDevice->entryCount() : 0;
+    if (id == NoConfiguration
+        || (id == m_announcedConfigId && m_currentDevice == m_announcedDevice && entry == m_announcedEntry))
         return;
     m_announcedConfigId = id;
     m_announcedDevice = m_currentDevice;
-    m_announcedEntry = m_currentDevice ? m_currentDevice->entryCount() : 0;
+    m_announcedEntry = entry;
     emit currentConfigurationChanged();
-}
-
-void ConfigureManager::announceAgain()
-{
-    if (!m_currentDevice || m_currentDevice->entryCount() == m_announcedEntry)
-        return;
-    m_announcedConfigId = NoConfiguration;
-    showConfiguration(m_currentConfigId);
 }
 
 bool ConfigureManager::worksInAccountCopies() const
@@ -578,7 +575,7 @@ void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
     if (configurationOfSlot(slot) == m_currentConfigId) {
         if (m_follow.isActive()) {
             m_follow.stop();
-            announceAgain();
+            showConfiguration(m_currentConfigId);
         }
         return;
     }

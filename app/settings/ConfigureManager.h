@@ -286,9 +286,6 @@ private:
     // of its own not shown yet counts.
     int deviceConfiguration() const;
     void endFollowAt(int id);
-    // Tells the pages of the configuration shown as if it were new, when the
-    // device entered another since they were told of it.
-    void announceAgain();
     static int currentConfigurationOf(BaseDevice& device);
     template<typename Request, typename Shown, typename Kept>
     void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-void ShownFields::show(ReadValues<QVariantMap> record)
+void ShownFields::show(int key, ReadValues<QVariantMap> record)
 {
+    m_key = key;
     m_shown = std::move(record);
     m_changed.clear();
 }
@@ -24,8 +25,10 @@ ShownRecord ShownFields::edit(const QVariantMap& edited)
 
 // A record completed elsewhere is what the fields show next; one written as
 // built leaves them on the latest edit.
-void ShownFields::answered(const ShownRecord& record, bool written, bool last)
+void ShownFields::answered(int key, const ShownRecord& record, bool written, bool last)
 {
+    if (key != m_key)
+        return;
     if (written && record.completedElsewhere())
         m_shown = record.written();
     if (last)

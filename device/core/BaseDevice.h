@@ -714,6 +714,13 @@ public:
     // the failure map, false, -1 or an empty value, by its type.
     template<typename Read, typename Answer>
     void askRequest(QObject* receiver, Read read, Answer answer, const RequestEffect& effect);
+    // The same for a read of what the device holds where it is (a
+    // configuration's values): answered only while the device object is
+    // still where the read began (entryCount()); a read that a switch or a
+    // change of area ran through is read again where the device is then.
+    // Reads never move the count, so this ends.
+    template<typename Read, typename Answer>
+    void askEntryRead(QObject* receiver, Read read, Answer answer);
     // The same for a write of the user's change (effect names what it
     // changes), counted when asked (noteUserWrite): a read asked before it and
     // answered after it is asked again rather than shown over the change.
@@ -1239,6 +1246,34 @@ void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, const R
                 Qt::QueuedConnection);
         },
         effect,
+        [guard, answer] {
+            if (guard)
+                answer(refusedAnswer<Result>());
+        });
+}
+
+template<typename Read, typename Answer>
+void BaseDevice::askEntryRead(QObject* receiver, Read read, Answer answer)
+{
+    const QPointer<QObject> guard(receiver);
+    using Result = std::decay_t<std::invoke_result_t<Read, BaseDevice&>>;
+    runRequest(
+        [this, guard, read, answer] {
+            const quint64 entry = entryCount();
+            auto result = std::invoke(read, *this);
+            invokeOrdered(
+                this,
+                [this, guard, read, answer, entry, result] {
+                    if (!guard)
+                        return;
+                    if (entry == entryCount())
+                        answer(result);
+                    else
+                        askEntryRead(guard.data(), read, answer);
+                },
+                Qt::QueuedConnection);
+        },
+        RequestEffect::read(),
         [guard, answer] {
             if (guard)
                 answer(refusedAnswer<Result>());

@@ -33,7 +33,7 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onChangeConfigureTip() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     SwipeView {

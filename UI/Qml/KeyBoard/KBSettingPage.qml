@@ -40,7 +40,7 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onChangeConfigureTip() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     // The bindings of the keyboard's configurations go only once the

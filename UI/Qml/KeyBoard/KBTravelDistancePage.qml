@@ -58,7 +58,7 @@ Item {
 
     Connections {
         target: configure_Manager
-        function onChangeConfigureTip() { page.load(true) }
+        function onCurrentConfigurationChanged() { page.load(true) }
     }
 
     Rectangle {

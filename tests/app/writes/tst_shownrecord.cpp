@@ -20,6 +20,10 @@ using Lighting = KeyboardLightingMemory;
 constexpr int Breathing = 101;
 
 // Breathing's record: brightness, speed, colour type, red, green, blue.
+// Two records' keys, as a page numbers the records its fields show.
+constexpr int BreathingKey = 1;
+constexpr int OtherKey = 2;
+
 QVariantMap breathing(int brightness, int speed, int r, int g, int b)
 {
     return {{"ID", Breathing}, {"Brightness", brightness}, {"Speed", speed}, {"ColorType", 1}, {"R", r}, {"G", g},
@@ -249,14 +253,14 @@ private slots:
     void editsAreMeasuredFromTheOneBefore()
     {
         ShownFields fields;
-        fields.show(shownProfile0());
+        fields.show(BreathingKey, shownProfile0());
         QVERIFY(press(1));
         const ShownRecord toFive = fields.edit(breathing(0x3c, 0x46, 5, 0x80, 0xff));
         const ShownRecord backToTen = fields.edit(breathing(0x3c, 0x46, 0x0a, 0x80, 0xff));
         QVERIFY(write(toFive));
-        fields.answered(toFive, true, false);
+        fields.answered(BreathingKey, toFive, true, false);
         QVERIFY(write(backToTen));
-        fields.answered(backToTen, true, true);
+        fields.answered(BreathingKey, backToTen, true, true);
         QCOMPARE(firmware().memory(breathingIn(1), 8).toHex(' '), record(0x50, 0x4b, 0x0a, 0xff, 0xff).toHex(' '));
 
         // Red then green edited, only the green one written (it replaced
@@ -268,6 +272,24 @@ private slots:
         QVERIFY(write(green));
         QCOMPARE(firmware().memory(breathingIn(0), 8).toHex(' '), record(0x3c, 0x46, 1, 2, 0xff).toHex(' '));
         QCOMPARE(firmware().memory(breathingIn(1), 8).toHex(' '), record(0x50, 0x4b, 0x0a, 0xff, 0xff).toHex(' '));
+    }
+
+    // A write completed elsewhere is answered once the fields show another
+    // record (the user went on to another light): they keep showing it.
+    void anotherRecordsAnswerLeavesTheFields()
+    {
+        ShownFields fields;
+        fields.show(BreathingKey, shownProfile0());
+        QVERIFY(press(1));
+        const ShownRecord red = fields.edit(breathing(0x3c, 0x46, 5, 0x80, 0xff));
+        const ReadValues<QVariantMap> other {breathing(1, 2, 3, 4, 5), device().entryCount()};
+        fields.show(OtherKey, other);
+        QVERIFY(write(red));
+        QVERIFY(red.completedElsewhere());
+        fields.answered(BreathingKey, red, true, true);
+        QVERIFY(fields.shows(OtherKey));
+        QCOMPARE(fields.shown().values, other.values);
+        QCOMPARE(fields.shown().entry, other.entry);
     }
 };
 
