@@ -70,30 +70,37 @@ QString KBLightingManager::colorString(int red, int green, int blue)
 
 void KBLightingManager::initDynamicLightMode()
 {
-    m_chain.start();
-    emit emitGetDynamicLightList();
+    m_chain.start(m_device);
+    askStep(DynamicListStep, &KBLightingManager::emitGetDynamicLightList);
 }
 
 void KBLightingManager::initFixedLightMode()
 {
-    if (m_chain.goesOn())
-        emit emitGetFixedLightList();
+    askStep(FixedListStep, &KBLightingManager::emitGetFixedLightList);
 }
 
 void KBLightingManager::getCurLightModel()
 {
-    if (m_chain.goesOn())
-        emit emitGetCurLightModel();
+    askStep(CurrentModeStep, &KBLightingManager::emitGetCurLightModel);
 }
 
 void KBLightingManager::getCountOfNonDeletableElements()
 {
-    if (m_chain.goesOn())
-        emit emitGetFixedCustomLightNum();
+    askStep(BuiltInCountStep, &KBLightingManager::emitGetFixedCustomLightNum);
 }
 
-bool KBLightingManager::chainStep(const QVariantMap& retMap, const char* failure)
+void KBLightingManager::askStep(ChainStep step, void (KBLightingManager::*ask)())
 {
+    if (!m_chain.goesOn())
+        return;
+    m_chain.await(step);
+    emit(this->*ask)();
+}
+
+bool KBLightingManager::chainStep(ChainStep step, const QVariantMap& retMap, const char* failure)
+{
+    if (!m_chain.awaits(step))
+        return false;
     if (succeeded(retMap, failure))
         return true;
     if (m_readAhead == ReadAhead::Running)
@@ -129,7 +136,7 @@ KBLightingManager::namedModes(const QVariantMap& retMap, const QMap<int, Dynamic
 
 void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
 {
-    if (!chainStep(retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
+    if (!chainStep(DynamicListStep, retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
         return;
     m_dynamicLightModes = {namedModes(retMap, m_dynamicLightModeConfigs), ReadEntry::of(retMap)};
     initFixedLightMode();
@@ -137,7 +144,7 @@ void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
 
 void KBLightingManager::onFixedLightList(const QVariantMap& retMap)
 {
-    if (!chainStep(retMap, QT_TR_NOOP("Failed to get static lighting effects")))
+    if (!chainStep(FixedListStep, retMap, QT_TR_NOOP("Failed to get static lighting effects")))
         return;
     m_fixedLightModes = {{}, ReadEntry::of(retMap)};
     for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList())
@@ -171,7 +178,7 @@ void KBLightingManager::initLightModeModel()
 // A mode no row carries keeps the row shown.
 void KBLightingManager::onCurLightModel(const QVariantMap& retMap)
 {
-    if (!chainStep(retMap, QT_TR_NOOP("Failed to get current lighting effect")))
+    if (!chainStep(CurrentModeStep, retMap, QT_TR_NOOP("Failed to get current lighting effect")))
         return;
     const int id = retMap.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ModelID")).toInt();
     m_heldModeId = id;
@@ -185,6 +192,8 @@ void KBLightingManager::onCurLightModel(const QVariantMap& retMap)
 // would offer them for deletion.
 void KBLightingManager::onGetFixedCustomLightNum(int num)
 {
+    if (!m_chain.awaits(BuiltInCountStep))
+        return;
     if (num >= 0)
         m_builtInFixedModes = num;
     setCountOfNonDeletableElements(m_builtInFixedModes + m_dynamicLightModes.values.size() + 1);
@@ -193,6 +202,7 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
         m_readAhead = ReadAhead::Answered;
     if (m_chain.goesOn())
         emit emitGetBacklightSwitch();
+    m_chain.finish();
 }
 
 const KBLightingManager::DynamicLightMode* KBLightingManager::dynamicModeAt(int row) const

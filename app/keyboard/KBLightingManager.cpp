@@ -135,8 +135,9 @@ void KBLightingManager::loadInfo(int pageIndex)
     m_keyPalette = {};
     readDeviceInfo();
     // One set of reads per load: entering the main tab, now or right after,
-    // takes them.
-    if (m_readAhead == ReadAhead::None)
+    // takes them; those begun before the device moved are another
+    // configuration's.
+    if (m_readAhead == ReadAhead::None || !m_chain.current(m_device))
         startPageReads();
     setSubmoduleNameList(InteractiveManager::getLightSubmoduleNames(m_deviceType, m_deviceName));
     connectKeyboardService();
@@ -161,7 +162,7 @@ void KBLightingManager::startPageReads()
 void KBLightingManager::showMainModes()
 {
     const ReadAhead reads = std::exchange(m_readAhead, ReadAhead::None);
-    if (reads == ReadAhead::None)
+    if (reads == ReadAhead::None || !m_chain.current(m_device))
         initDynamicLightMode();
     else if (reads == ReadAhead::Answered)
         setCurrentLightMode(m_index, false);

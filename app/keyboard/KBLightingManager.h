@@ -289,9 +289,12 @@ private:
     void startPageReads();
     // The main tab shows: the page's reads, those started for it if any.
     void showMainModes();
-    // A step of the page's reads that failed ends them: the next load asks
-    // again.
-    bool chainStep(const QVariantMap& retMap, const char* failure);
+    // The page's reads, one after another (PageReadChain's steps).
+    enum ChainStep : int { DynamicListStep, FixedListStep, CurrentModeStep, BuiltInCountStep };
+    void askStep(ChainStep step, void (KBLightingManager::*ask)());
+    // Whether an answer is the step the reads wait for and succeeded; a
+    // step that failed ends them: the next load asks again.
+    bool chainStep(ChainStep step, const QVariantMap& retMap, const char* failure);
     void initFixedLightMode();
     void getCurLightModel();
     void getCountOfNonDeletableElements();

@@ -174,7 +174,7 @@ void KBRemapManager::loadInfo(int pageIndex, bool isCalledFromClass)
 {
     if (!isCalledFromClass)
         m_chain.setModule(pageIndex);
-    m_chain.start();
+    m_chain.start(m_device);
     initSOCD();
     setDisplayed(false);
     readDeviceInfo();
@@ -276,7 +276,7 @@ void KBRemapManager::clearPairSwitches()
 
 void KBRemapManager::getKeyInfoList()
 {
-    m_chain.start();
+    m_chain.start(m_device);
     readKeys();
 }
 

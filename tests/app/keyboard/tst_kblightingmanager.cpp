@@ -381,6 +381,25 @@ private slots:
         QCOMPARE(backlightRequest.count(), 1);
     }
 
+    // A chain started again (the page left and entered while a read was on
+    // its way) takes no answer of the one before: the next request that one
+    // would make would displace the new chain's own.
+    void anAnswerOfTheChainBeforeIsNotTaken()
+    {
+        QSignalSpy dynamic(manager.get(), &KBLightingManager::emitGetDynamicLightList);
+        QSignalSpy current(manager.get(), &KBLightingManager::emitGetCurLightModel);
+        manager->loadInfo(0);
+        manager->onDynamicLightList(readNow(listAnswer(dynamicRows(100, 107))));
+        manager->onPageIndexChanged(1);
+        manager->onPageIndexChanged(0);
+        QCOMPARE(dynamic.count(), 2);
+        manager->onFixedLightList(readNow(listAnswer({fixedRow(5, "Mine", 1)})));
+        QCOMPARE(current.count(), 0);
+        answerStandardChain(1);
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(manager->lightModeModel()->rowCount(), 10);
+    }
+
     void failedReadsEndTheChain_data()
     {
         QTest::addColumn<int>("step");
@@ -394,6 +413,12 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(QString, toast);
+        // The chain reaches the step, each one before it answered.
+        manager->loadInfo(0);
+        if (step > 0)
+            manager->onDynamicLightList(readNow(listAnswer(dynamicRows(100, 107))));
+        if (step > 1)
+            manager->onFixedLightList(readNow(listAnswer({fixedRow(5, "Mine", 1)})));
         ToastLog toasts(view->promptManager());
         QSignalSpy next(manager.get(),
                         step == 0       ? &KBLightingManager::emitGetFixedLightList

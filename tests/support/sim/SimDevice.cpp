@@ -279,6 +279,12 @@ void SimDevice::holdRequests(bool held)
     m_inputArrived.notify_all();
 }
 
+int SimDevice::requestsWaiting() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_requestsHeld ? m_requestsWaiting : 0;
+}
+
 std::unique_ptr<HidConnection> SimDevice::open()
 {
     {
@@ -312,7 +318,9 @@ int SimDevice::write(const unsigned char* data, size_t length)
     int exchangeMs = 0;
     {
         std::unique_lock<std::mutex> locker(m_lock);
+        ++m_requestsWaiting;
         m_inputArrived.wait(locker, [this] { return !m_requestsHeld || !m_plugged; });
+        --m_requestsWaiting;
         if (!m_plugged)
             return -1;
         if (m_failedWrites > 0) {

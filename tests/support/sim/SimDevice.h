@@ -115,6 +115,8 @@ public:
     // go or the device leaves: a device busy elsewhere, for a test that acts
     // while the program's exchanges wait.
     void holdRequests(bool held);
+    // How many requests wait while held: a read the program has begun.
+    int requestsWaiting() const;
     // The reports this device sends in answer to a request go out on another
     // interface of the same device, as on one with a separate report
     // interface.
@@ -185,6 +187,7 @@ private:
     bool m_openable = true;
     bool m_opensHeld = false;
     bool m_requestsHeld = false;
+    int m_requestsWaiting = 0;
     QList<QByteArray> m_writes;
     QList<Qt::HANDLE> m_writeThreads;
     int m_exchangeMs = 0;
