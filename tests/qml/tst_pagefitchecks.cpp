@@ -112,7 +112,7 @@ Rectangle {
 
 // A needle turned on a dial's pivot at (150, 100) and a reading placed
 // near the pivot, as the travel page's gauge draws them; and a caption on
-// its tile.
+// its tile, part of it under a panel laid over it.
 const char* const DialScene = R"qml(
 import QtQuick 2.15
 Rectangle {
@@ -129,6 +129,7 @@ Rectangle {
         x: 20; y: 150; width: 100; height: 30; radius: 8; color: "#E8EAED"
         Text { anchors.centerIn: parent; font.pixelSize: 12; text: "Wave" }
     }
+    Rectangle { x: 64; y: 160; width: 200; height: 40; color: "white" }
 }
 )qml";
 
@@ -313,7 +314,8 @@ private slots:
     }
 
     // A needle is looked at as it is turned, not by the box around it; a
-    // tile holding its caption does not cross it.
+    // tile holding its caption does not cross it, nor does a panel laid
+    // over both.
     void textCrossedByAShape_data()
     {
         QTest::addColumn<int>("needle");

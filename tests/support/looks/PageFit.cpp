@@ -300,9 +300,10 @@ bool holdsWhole(const QPolygonF& shape, const QRectF& area)
 
 // The shapes and pictures, drawn before or after the text at index, whose
 // edge runs through it (a needle across a dial's reading, a mark over a
-// caption). What it stands in (a card, a tile) holds it whole, and one
-// drawn over all of it is a mask or a dialog, looked at on its own; a text
-// running out of what holds it is looked at by the checks above.
+// caption). What it stands in (a card, a tile) holds it whole; a panel
+// laid over it, wider and taller than it, is a dialog, under which the
+// page is looked at on its own; a text running out of what holds it is
+// looked at by the checks above.
 QStringList crossedByShapes(const QVector<Drawn>& items, int index)
 {
     QStringList lines;
@@ -313,8 +314,12 @@ QStringList crossedByShapes(const QVector<Drawn>& items, int index)
         if (DrawnItems::isText(shape.item) || isDrawing(shape.item) || !paints(shape)
             || DrawnItems::within(shape.item, text.item) || DrawnItems::within(text.item, shape.item))
             continue;
+        const bool laidOver = other > index && shape.shown.width() > text.shown.width()
+            && shape.shown.height() > text.shown.height();
         const QPolygonF drawn = outline(shape);
-        if (drawn.intersects(QPolygonF(inked)) && !holdsWhole(drawn, inked)
+        // Shapes that only touch share a line, not an area.
+        const QRectF shared = drawn.intersected(QPolygonF(inked)).boundingRect();
+        if (!laidOver && shared.width() > 0 && shared.height() > 0 && !holdsWhole(drawn, inked)
             && !hidden(items, std::min(index, other), std::max(index, other), inked.intersected(shape.shown)))
             lines.append(describe(text) + QStringLiteral(" crossed by ") + describe(shape));
     }

@@ -32,7 +32,8 @@ Item {
     readonly property color reachedColor: Skin.current.funcColor7
 
     implicitWidth: 240 * s
-    implicitHeight: 184 * s
+    // The note takes as many lines as its language needs.
+    implicitHeight: note.y + note.height
 
     onValueChanged: arc.requestPaint()
     onTrackColorChanged: arc.requestPaint()
@@ -52,8 +53,8 @@ Item {
         objectName: "keyLevelArc"
         readonly property real radius: Math.min(width / 2, height) - 10 * gauge.s
         anchors.horizontalCenter: parent.horizontalCenter
-        // The track starts 9 below its top: 12 below the title.
-        y: title.height + 3 * gauge.s
+        // The track starts 9 below its top.
+        y: title.height
         width: 190 * gauge.s
         height: 100 * gauge.s
         onPaint: {
@@ -93,7 +94,7 @@ Item {
         id: readings
         anchors.horizontalCenter: arc.horizontalCenter
         y: arc.y + arc.height + width / 2 * Math.tan(gauge.dip) + needle.width / 2 / Math.cos(gauge.dip)
-           + 1 * gauge.s
+           + 4 * gauge.s
         spacing: 6 * gauge.s
 
         Text {
@@ -140,8 +141,10 @@ Item {
     }
 
     Text {
+        id: note
         objectName: "gaugeNote"
-        anchors.bottom: parent.bottom
+        anchors.top: readings.bottom
+        anchors.topMargin: 2 * gauge.s
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
