@@ -403,18 +403,22 @@ QStringList outOfReach(QQuickItem* view)
 // What a view holds drawn under the track of its shown scroll bar, which
 // the thumb passes over as it moves: a text, a picture or a shape
 // narrower than the view (a tile; a row's background may run under it).
-QStringList underScrollBars(const QVector<Drawn>& items)
+// A view under a dialog's mask is looked at without the dialog.
+QStringList underScrollBars(const DrawnItems& drawn)
 {
     QStringList lines;
+    const QVector<Drawn>& items = drawn.items();
     for (const Drawn& bar : items) {
         const QQuickItem* view = bar.item->parentItem();
         if (!thumbShows(bar.item) || !view || !view->inherits("QQuickFlickable"))
             continue;
         const auto* content = view->property("contentItem").value<QQuickItem*>();
         const qreal width = DrawnItems::sceneRect(view).width();
-        for (const Drawn& held : items) {
+        for (int index = 0; index < items.size(); ++index) {
+            const Drawn& held = items.at(index);
             if (content && DrawnItems::within(held.item, content) && paints(held) && overlap(held.shown, bar.shown)
-                && (!held.item->inherits("QQuickRectangle") || held.shown.width() < width - Slack))
+                && (!held.item->inherits("QQuickRectangle") || held.shown.width() < width - Slack)
+                && !drawn.covered(index, DrawnItems::Shading))
                 lines.append(describe(held) + QStringLiteral(" under the scroll bar of ") + nameOf(view));
         }
     }
@@ -454,7 +458,7 @@ QStringList PageFit::misfits(const DrawnItems& drawn, const QQuickItem* moduleBa
             texts.append(index);
         lines += faultsOf(drawn, index, moduleBar, bar);
     }
-    return lines + overlaps(drawn.items(), texts) + underScrollBars(drawn.items());
+    return lines + overlaps(drawn.items(), texts) + underScrollBars(drawn);
 }
 
 bool PageFit::cutShort(const QQuickItem* text)
