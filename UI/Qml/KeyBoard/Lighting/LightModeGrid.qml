@@ -5,9 +5,10 @@ import QtQuick.Templates 2.15 as T
 
 // The grid of a keyboard's light modes: three columns, up to four whole
 // rows in view (fewer where the page is short) with a scroll bar beside
-// them when it holds more, the current mode highlighted and in view. Row 0 is the button that adds a custom
-// mode; the others show a mode's name with a mark for dynamic or static
-// modes. In delete mode the built-in rows are dimmed and take no clicks.
+// them when it holds more, the current mode highlighted and in view. Row 0
+// is the button that adds a custom mode; the others show a mode's name
+// with a mark for dynamic or static modes. In delete mode the built-in
+// rows are dimmed and take no clicks.
 Item {
     id: panel
 

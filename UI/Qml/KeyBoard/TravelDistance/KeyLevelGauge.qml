@@ -53,7 +53,7 @@ Item {
         objectName: "keyLevelArc"
         readonly property real radius: Math.min(width / 2, height) - 10 * gauge.s
         anchors.horizontalCenter: parent.horizontalCenter
-        // The track starts 9 below its top.
+        // The track's outer edge lies 9 below the top: as far below the title.
         y: title.height
         width: 190 * gauge.s
         height: 100 * gauge.s
