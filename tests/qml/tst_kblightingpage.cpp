@@ -296,7 +296,8 @@ private slots:
         LightingPage opened;
         openLightingPage(view, &opened);
         QVERIFY(opened.manager);
-        QTRY_VERIFY(shown(QStringLiteral("lightMode2")) && shown(QStringLiteral("lightMode2"))->property("current").toBool());
+        QTRY_VERIFY(shown(QStringLiteral("lightMode2"))
+                    && shown(QStringLiteral("lightMode2"))->property("current").toBool());
         QQuickItem* grid = shown(QStringLiteral("lightModeView"));
         QVERIFY(grid->property("contentHeight").toReal() > grid->height());
         MainViewHarness::waitForPlacing(grid);

@@ -12,8 +12,8 @@
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
-#include "WrappedLines.h"
 #include "TestPaths.h"
+#include "WrappedLines.h"
 
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"

@@ -337,7 +337,8 @@ private slots:
         QFETCH(int, top);
         QFETCH(bool, flagged);
         const QStringList found = misfitsOf(QString::fromLatin1(DialScene).arg(needle).arg(across).arg(top));
-        QVERIFY2(!found.filter(QStringLiteral("crossed by")).filter(QStringLiteral("\"(0.00mm)\"")).isEmpty() == flagged,
+        QVERIFY2(!found.filter(QStringLiteral("crossed by")).filter(QStringLiteral("\"(0.00mm)\"")).isEmpty()
+                     == flagged,
                  qPrintable(found.join('\n')));
         QVERIFY2(found.filter(QStringLiteral("Wave")).isEmpty(), qPrintable(found.join('\n')));
     }

@@ -6,10 +6,10 @@
 #include "TestMain.h"
 
 #include <QQmlComponent>
-#include <QRegularExpression>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -77,9 +77,11 @@ class TestTravelPanel : public QObject
     {
         engine = std::make_unique<QQmlEngine>();
         QQmlComponent skin(engine.get());
-        skin.setData(QByteArrayLiteral("import \"qrc:/Controls\"\nimport QtQuick 2.15\nQtObject { Component.onCompleted: Skin.scale = ")
-                         + QByteArray::number(scale) + " }",
-                     QUrl(QStringLiteral("qrc:/Scale.qml")));
+        skin.setData(
+            QByteArrayLiteral(
+                "import \"qrc:/Controls\"\nimport QtQuick 2.15\nQtObject { Component.onCompleted: Skin.scale = ")
+                + QByteArray::number(scale) + " }",
+            QUrl(QStringLiteral("qrc:/Scale.qml")));
         const std::unique_ptr<QObject> scaled(skin.create());
         if (!scaled)
             return false;

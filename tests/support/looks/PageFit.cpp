@@ -314,8 +314,8 @@ QStringList crossedByShapes(const QVector<Drawn>& items, int index)
         if (DrawnItems::isText(shape.item) || isDrawing(shape.item) || !paints(shape)
             || DrawnItems::within(shape.item, text.item) || DrawnItems::within(text.item, shape.item))
             continue;
-        const bool laidOver = other > index && shape.shown.width() > text.shown.width()
-            && shape.shown.height() > text.shown.height();
+        const bool laidOver =
+            other > index && shape.shown.width() > text.shown.width() && shape.shown.height() > text.shown.height();
         const QPolygonF drawn = outline(shape);
         // Shapes that only touch share a line, not an area.
         const QRectF shared = drawn.intersected(QPolygonF(inked)).boundingRect();
