@@ -18,12 +18,14 @@ struct OfferedLanguage
     // registered only once such a text is about to show.
     const char* face;
     // Its bold, its own family as each of the program's faces is, which
-    // texts in the program's bold face fall back on first.
+    // texts in the program's bold and medium faces fall back on first.
     const char* boldFace;
 };
 
-// Pages draw bold texts in this face (FontManager.qml's oppoSansB).
-const QString kProgramBoldFace = QStringLiteral(":/Font/Inter-Bold.otf");
+// Pages draw bold texts in the first face and medium ones in the second
+// (FontManager.qml's oppoSansB and oppoSansM). The Hangul face has no
+// medium weight: beside medium Latin, its regular reads thin.
+const char* const kProgramHeavyFaces[] = {":/Font/Inter-Bold.otf", ":/Font/Inter-Medium.otf"};
 
 // Pages compare the display names "中文(简体)" and "日本語" with optLanguageName.
 constexpr OfferedLanguage kLanguages[] = {
@@ -34,15 +36,16 @@ constexpr OfferedLanguage kLanguages[] = {
     {"한국어", "ko_KR", ":/Font/TavixHangul-Regular.ttf", ":/Font/TavixHangul-Bold.ttf"},
 };
 
-// The bold is registered and named a substitute of the program's bold face
-// before the regular face: registering a face empties the font caches, so
-// no text keeps a bold face found before the substitute was named.
+// The bold is registered and named a substitute of the program's bold and
+// medium faces before the regular face: registering a face empties the
+// font caches, so no text keeps a face found before the substitute was
+// named.
 void registerFace(const OfferedLanguage& language)
 {
-    if (language.boldFace) {
-        const QString bold = ResourceFont::family(QString::fromLatin1(language.boldFace));
-        if (!bold.isEmpty())
-            QFont::insertSubstitution(ResourceFont::family(kProgramBoldFace), bold);
+    const QString bold = language.boldFace ? ResourceFont::family(QString::fromLatin1(language.boldFace)) : QString();
+    if (!bold.isEmpty()) {
+        for (const char* heavy : kProgramHeavyFaces)
+            QFont::insertSubstitution(ResourceFont::family(QString::fromLatin1(heavy)), bold);
     }
     if (language.face)
         ResourceFont::family(QString::fromLatin1(language.face));

@@ -32,22 +32,30 @@ int inkOf(const QQuickItem* item, const QImage& grab)
 
 } // namespace
 
-// Korean texts in the pages' bold face draw bold: the program's faces have
-// no Hangul, and the packaged Hangul face they fall back on has a bold.
+// Korean texts in the pages' bold and medium faces draw bold: the
+// program's faces have no Hangul, and the packaged Hangul face they fall
+// back on has a bold (Nanum Gothic has no medium weight).
 class tst_HangulBold : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void boldKoreanDrawsBolder()
+    void heavierKoreanDrawsBolder_data()
     {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("bold") << QStringLiteral(":/Font/Inter-Bold.otf");
+        QTest::newRow("medium, as the light-mode tiles name their modes") << QStringLiteral(":/Font/Inter-Medium.otf");
+    }
+
+    void heavierKoreanDrawsBolder()
+    {
+        QFETCH(QString, face);
         LanguageManager::registerFacesOf(QStringLiteral("ko_KR"));
         QQmlEngine engine;
         engine.rootContext()->setContextProperty(QStringLiteral("korean"), Korean);
         engine.rootContext()->setContextProperty(QStringLiteral("regularFace"),
                                                  ResourceFont::family(QStringLiteral(":/Font/Inter-Regular.otf")));
-        engine.rootContext()->setContextProperty(QStringLiteral("boldFace"),
-                                                 ResourceFont::family(QStringLiteral(":/Font/Inter-Bold.otf")));
+        engine.rootContext()->setContextProperty(QStringLiteral("heavierFace"), ResourceFont::family(face));
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick 2.15
@@ -55,7 +63,7 @@ private slots:
             Window {
                 width: 400; height: 100; visible: true; color: "white"
                 Text { objectName: "regular"; y: 10; text: korean; font.family: regularFace; font.pixelSize: 24 }
-                Text { objectName: "bold"; y: 50; text: korean; font.family: boldFace; font.pixelSize: 24 }
+                Text { objectName: "heavier"; y: 50; text: korean; font.family: heavierFace; font.pixelSize: 24 }
             })",
                           QUrl());
         const std::unique_ptr<QObject> made(component.create());
@@ -65,9 +73,10 @@ private slots:
         QCoreApplication::processEvents();
         const QImage grab = window->screen()->grabWindow(window->winId()).toImage();
         const int regular = inkOf(window->findChild<QQuickItem*>(QStringLiteral("regular")), grab);
-        const int bold = inkOf(window->findChild<QQuickItem*>(QStringLiteral("bold")), grab);
+        const int heavier = inkOf(window->findChild<QQuickItem*>(QStringLiteral("heavier")), grab);
         QVERIFY(regular > 0);
-        QVERIFY2(bold * 100 > regular * 125, qPrintable(QStringLiteral("bold %1, regular %2").arg(bold).arg(regular)));
+        QVERIFY2(heavier * 100 > regular * 125,
+                 qPrintable(QStringLiteral("heavier %1, regular %2").arg(heavier).arg(regular)));
     }
 };
 

@@ -1,10 +1,12 @@
 #include "DevicePageWindow.h"
+#include "DrawnItems.h"
 #include "GuiExchangeCheck.h"
 #include "KeyItems.h"
 #include "KeyboardLightingMemory.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "PageFit.h"
 #include "RequestsAnswered.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
@@ -22,6 +24,7 @@
 #include "settings/ConfigureManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
+#include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
@@ -256,7 +259,93 @@ class TestKBLightingPage : public QObject
             0, {{Lighting::CurrentMode, QByteArray(1, char(slot)) + QByteArray::fromHex("325000")}});
     }
 
+    // Whether the grid shows the tile marked as the current mode whole.
+    bool currentModeInView() const
+    {
+        QQuickItem* view = shown(QStringLiteral("lightModeView"));
+        auto* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (!content)
+            return false;
+        const QList<QQuickItem*> tiles = content->childItems();
+        return std::any_of(tiles.cbegin(), tiles.cend(), [view](const QQuickItem* tile) {
+            const QRectF place = tile->mapRectToItem(view, QRectF(0, 0, tile->width(), tile->height()));
+            return tile->isVisible() && tile->property("current").toBool() && place.top() > -1
+                && place.bottom() < view->height() + 1;
+        });
+    }
+
 private slots:
+    // Many modes, so that the grid scrolls: its tiles stand clear of the
+    // scroll bar, light and dark.
+    void modeTilesClearOfTheScrollBar_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << ThemeManager::LightTheme;
+        QTest::newRow("dark") << ThemeManager::DarkTheme;
+    }
+
+    void modeTilesClearOfTheScrollBar()
+    {
+        QFETCH(QString, theme);
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        view->themeManager()->setCurrentTheme(theme);
+        WiredKeyboard keyboard(hid);
+        seedBreathing(keyboard);
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        QTRY_VERIFY(shown(QStringLiteral("lightMode2"))
+                    && shown(QStringLiteral("lightMode2"))->property("current").toBool());
+        QQuickItem* grid = shown(QStringLiteral("lightModeView"));
+        QVERIFY(grid->property("contentHeight").toReal() > grid->height());
+        MainViewHarness::waitForPlacing(grid);
+        const QStringList under = PageFit::misfits(DrawnItems(view), nullptr).filter(QStringLiteral("scroll bar"));
+        QVERIFY2(under.isEmpty(), qPrintable(under.join('\n')));
+    }
+
+    // A current custom mode below the rows the grid shows at first is
+    // brought into view as the page lists the modes, and as the keyboard
+    // switches from a profile holding Breathing to one holding that mode.
+    void currentModeBroughtIntoView_data()
+    {
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("as the page opens") << false;
+        QTest::newRow("on a profile switched to") << true;
+    }
+
+    void currentModeBroughtIntoView()
+    {
+        QFETCH(bool, switched);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid);
+        constexpr int Slot = 5;
+        constexpr int BreathingId = 101;
+        holdCustomMode(keyboard, Slot, QColor(20, 40, 60));
+        if (switched) {
+            seedBreathing(keyboard);
+            keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + Lighting::CurrentMode,
+                                          QByteArray(1, char(Slot)) + QByteArray::fromHex("325000"));
+        }
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        KBLightingManager* manager = opened.manager;
+        QVERIFY(manager);
+        if (switched) {
+            QTRY_COMPARE_WITH_TIMEOUT(manager->id(), BreathingId, ScanTimeoutMs);
+            QTRY_VERIFY(!opened.page->dataHandler()->busy());
+            keyboard.pressProfileButton(1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(manager->id(), Slot, ScanTimeoutMs);
+        QVERIFY(manager->index() >= 12);
+        QTRY_VERIFY(currentModeInView());
+        noQmlWarnings(log);
+    }
+
     void pageListsAndSwitchesTheModes()
     {
         LogCapture log;

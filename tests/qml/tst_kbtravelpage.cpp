@@ -1,17 +1,19 @@
 #include "CalibrationRecords.h"
 #include "CheckingBuild.h"
+#include "DrawnItems.h"
 #include "KeyItems.h"
 #include "KeyboardFactoryImage.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "PageFit.h"
 #include "RequestsAnswered.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
-#include "WrappedLines.h"
 #include "TestPaths.h"
+#include "WrappedLines.h"
 
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
@@ -256,6 +258,36 @@ private slots:
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&word](const QString& line) { return line.contains(word); }),
                  qPrintable(lines.join('|')));
         languages->setOptLanguageIndex(EnglishRow);
+        closeWindow(keyboard);
+    }
+
+    // The key-level gauge at rest: its readings clear of its needle, in
+    // both themes, at the default size and the smallest scale.
+    void gaugeReadingsClearOfTheNeedle_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<float>("scale");
+        QTest::newRow("light, default size") << ThemeManager::LightTheme << 1.0f;
+        QTest::newRow("dark, smallest scale") << ThemeManager::DarkTheme << 0.8f;
+    }
+
+    void gaugeReadingsClearOfTheNeedle()
+    {
+        QFETCH(QString, theme);
+        QFETCH(float, scale);
+        openWindow(theme);
+        harness.view()->setUserScale(scale);
+        harness.view()->setIsUserControlScale(true);
+        harness.view()->setScale(scale);
+        SimModel& keyboard = keyboardAtHand();
+        keyboard.plugIn();
+        QVERIFY(openTravelPage());
+        QQuickItem* needle = shown(QStringLiteral("keyLevelNeedle"));
+        QVERIFY(needle);
+        MainViewHarness::waitForPlacing(needle);
+        const QStringList crossed =
+            PageFit::misfits(DrawnItems(harness.view()), nullptr).filter(QStringLiteral("keyLevelNeedle"));
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join('\n')));
         closeWindow(keyboard);
     }
 

@@ -110,6 +110,61 @@ Rectangle {
 }
 )qml";
 
+// A needle turned on a dial's pivot at (150, 100) and a reading placed
+// near the pivot, as the travel page's gauge draws them; and a caption on
+// its tile, part of it under a panel laid over it.
+const char* const DialScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 300; height: 200; color: "white"
+    Rectangle {
+        x: 150 - width / 2; y: 100 - height; width: 3; height: 70; color: "#303133"
+        transformOrigin: Item.Bottom; rotation: %1
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter; anchors.horizontalCenterOffset: %2; y: %3
+        font.pixelSize: 12; text: "(0.00mm)"
+    }
+    Rectangle {
+        x: 20; y: 150; width: 100; height: 30; radius: 8; color: "#E8EAED"
+        Text { anchors.centerIn: parent; font.pixelSize: 12; text: "Wave" }
+    }
+    Rectangle { x: 64; y: 160; width: 200; height: 40; color: "white" }
+}
+)qml";
+
+// Tiles in three columns of a grid that scrolls, as the light-mode grid
+// lists the modes, its cells leaving that room for the scroll bar; and a
+// list of whole-width rows, their captions that far from the right.
+const char* const ScrollingScene = R"qml(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+Rectangle {
+    width: 700; height: 200; color: "white"
+    GridView {
+        objectName: "tiles"
+        x: 10; y: 10; width: 420; height: 96; clip: true
+        cellWidth: (width - %1) / 3; cellHeight: 48
+        model: 12
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        delegate: Item {
+            width: GridView.view.cellWidth; height: 48
+            Rectangle { anchors.fill: parent; anchors.margins: 4; radius: 8; color: "#E8EAED" }
+        }
+    }
+    ListView {
+        objectName: "rows"
+        x: 450; y: 10; width: 200; height: 90; clip: true
+        model: 10
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        delegate: Rectangle {
+            width: ListView.view.width; height: 30; color: index % 2 ? "#F5F7FA" : "#E8EAED"
+            Text { anchors.right: parent.right; anchors.rightMargin: %2; text: "Row " + index }
+        }
+    }
+}
+)qml";
+
 } // namespace
 
 class TestPageFitChecks : public QObject
@@ -256,6 +311,62 @@ private slots:
         const QStringList found =
             foundIn(QString::fromLatin1(TileScene).arg(tile, picture).arg(opacity), &PictureContrast::unseen);
         QVERIFY2(found.isEmpty() != flagged, qPrintable(found.join('\n')));
+    }
+
+    // A needle is looked at as it is turned, not by the box around it; a
+    // tile holding its caption does not cross it, nor does a panel laid
+    // over both.
+    void textCrossedByAShape_data()
+    {
+        QTest::addColumn<int>("needle");
+        QTest::addColumn<int>("across");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("at rest, on the reading's top") << 261 << 0 << 102 << true;
+        QTest::newRow("at rest, the reading lower") << 261 << 0 << 114 << false;
+        QTest::newRow("upright") << 0 << 0 << 102 << false;
+        QTest::newRow("turned down through the reading") << 225 << 0 << 102 << true;
+        // The box around the turned needle takes in the reading's left end.
+        QTest::newRow("turned down beside the reading") << 225 << 28 << 130 << false;
+    }
+
+    void textCrossedByAShape()
+    {
+        QFETCH(int, needle);
+        QFETCH(int, across);
+        QFETCH(int, top);
+        QFETCH(bool, flagged);
+        const QStringList found = misfitsOf(QString::fromLatin1(DialScene).arg(needle).arg(across).arg(top));
+        QVERIFY2(!found.filter(QStringLiteral("crossed by")).filter(QStringLiteral("\"(0.00mm)\"")).isEmpty()
+                     == flagged,
+                 qPrintable(found.join('\n')));
+        QVERIFY2(found.filter(QStringLiteral("Wave")).isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // The grid's tiles under its scroll bar, or clear of it; a list's rows
+    // may run under theirs, their captions may not.
+    void contentUnderAScrollBar_data()
+    {
+        QTest::addColumn<int>("barRoom");
+        QTest::addColumn<int>("captionRoom");
+        QTest::addColumn<bool>("tilesFlagged");
+        QTest::addColumn<bool>("captionsFlagged");
+        QTest::newRow("room for both") << 14 << 16 << false << false;
+        QTest::newRow("tiles to the edge") << 0 << 16 << true << false;
+        QTest::newRow("captions to the edge") << 14 << 2 << false << true;
+    }
+
+    void contentUnderAScrollBar()
+    {
+        QFETCH(int, barRoom);
+        QFETCH(int, captionRoom);
+        QFETCH(bool, tilesFlagged);
+        QFETCH(bool, captionsFlagged);
+        const QStringList found = misfitsOf(QString::fromLatin1(ScrollingScene).arg(barRoom).arg(captionRoom));
+        const QStringList under = found.filter(QStringLiteral("under the scroll bar"));
+        QVERIFY2(!under.filter(QStringLiteral("in tiles")).isEmpty() == tilesFlagged, qPrintable(found.join('\n')));
+        QVERIFY2(!under.filter(QStringLiteral("\"Row ")).isEmpty() == captionsFlagged, qPrintable(found.join('\n')));
+        QVERIFY2(under.filter(QStringLiteral("QQuickRectangle in rows")).isEmpty(), qPrintable(found.join('\n')));
     }
 
     // A Japanese line wrapped where the words meet, or inside one.

@@ -1,5 +1,7 @@
+#include "DrawnItems.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "PageFit.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
@@ -7,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -69,10 +72,19 @@ class TestTravelPanel : public QObject
     std::unique_ptr<QObject> manager;
     std::unique_ptr<QQuickItem> panel;
 
-    // The panel over a manager with these values.
-    bool open(const QVariantMap& values, bool internetBar = false)
+    // The panel over a manager with these values, at the window's scale.
+    bool open(const QVariantMap& values, bool internetBar = false, qreal scale = 1)
     {
         engine = std::make_unique<QQmlEngine>();
+        QQmlComponent skin(engine.get());
+        skin.setData(
+            QByteArrayLiteral(
+                "import \"qrc:/Controls\"\nimport QtQuick 2.15\nQtObject { Component.onCompleted: Skin.scale = ")
+                + QByteArray::number(scale) + " }",
+            QUrl(QStringLiteral("qrc:/Scale.qml")));
+        const std::unique_ptr<QObject> scaled(skin.create());
+        if (!scaled)
+            return false;
         QQmlComponent stub(engine.get());
         stub.setData(StubManager, QUrl(QStringLiteral("qrc:/StubManager.qml")));
         manager.reset(stub.create());
@@ -229,6 +241,33 @@ private slots:
         QTEST(text("initialTriggerValue"), "initialText");
         QCOMPARE(qRound((handle->x() + handle->width() / 2) / item("initialTriggerTrack")->width() * 100),
                  qRound(initialAt * 100));
+    }
+
+    // The gauge's readings stand clear of its needle wherever it points,
+    // and with its note in its card, at the default size and the smallest
+    // scale.
+    void gaugeReadingsClearOfTheNeedle_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("level");
+        for (const qreal scale : {1.0, 0.8}) {
+            for (const int level : {0, 1, 40, 118, 128, 200, 255})
+                QTest::addRow("level %d at %g", level, scale) << scale << level;
+        }
+    }
+
+    void gaugeReadingsClearOfTheNeedle()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(int, level);
+        QVERIFY(open({{"pressKeyLevel", level}}, false, scale));
+        QQuickItem* gauge = item("keyLevelGauge");
+        QVERIFY(gauge);
+        MainViewHarness::waitForPlacing(gauge);
+        const QStringList found = PageFit::misfits(DrawnItems(window.get()), nullptr);
+        QStringList faults = found.filter(QStringLiteral("keyLevelNeedle"));
+        faults += found.filter(QRegularExpression(QStringLiteral("^\"(~|\\(≈|Illustration)")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // A travel beyond the initial-trigger range fills its track and leaves

@@ -3,6 +3,7 @@
 #include "DrawnItems.h"
 #include "MainViewHarness.h"
 
+#include <QPolygonF>
 #include <QQuickItem>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -275,9 +276,59 @@ QStringList faultsOf(const DrawnItems& drawn, int index, const QQuickItem* modul
     return lines;
 }
 
+// Where an item paints, as turned: its corners in the scene (a needle
+// turned on a dial is a slanted band, not the box around it), cut to what
+// clipping leaves of it.
+QPolygonF outline(const Drawn& drawn)
+{
+    const QQuickItem* item = drawn.item;
+    const qreal width = item->width();
+    const qreal height = item->height();
+    const QPolygonF corners(QVector<QPointF> {item->mapToScene(QPointF(0, 0)), item->mapToScene(QPointF(width, 0)),
+                                              item->mapToScene(QPointF(width, height)),
+                                              item->mapToScene(QPointF(0, height)), item->mapToScene(QPointF(0, 0))});
+    return corners.intersected(QPolygonF(drawn.shown));
+}
+
+// Whether shape holds the whole of area.
+bool holdsWhole(const QPolygonF& shape, const QRectF& area)
+{
+    const QPointF corners[] = {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()};
+    return std::all_of(std::begin(corners), std::end(corners),
+                       [&shape](const QPointF& corner) { return shape.containsPoint(corner, Qt::OddEvenFill); });
+}
+
+// The shapes and pictures, drawn before or after the text at index, whose
+// edge runs through it (a needle across a dial's reading, a mark over a
+// caption). What it stands in (a card, a tile) holds it whole; a panel
+// laid over it, wider and taller than it, is a dialog, under which the
+// page is looked at on its own; a text running out of what holds it is
+// looked at by the checks above.
+QStringList crossedByShapes(const QVector<Drawn>& items, int index)
+{
+    QStringList lines;
+    const Drawn& text = items.at(index);
+    const QRectF inked = text.shown.adjusted(Slack, Slack, -Slack, -Slack);
+    for (int other = 0; other < items.size(); ++other) {
+        const Drawn& shape = items.at(other);
+        if (DrawnItems::isText(shape.item) || isDrawing(shape.item) || !paints(shape)
+            || DrawnItems::within(shape.item, text.item) || DrawnItems::within(text.item, shape.item))
+            continue;
+        const bool laidOver =
+            other > index && shape.shown.width() > text.shown.width() && shape.shown.height() > text.shown.height();
+        const QPolygonF drawn = outline(shape);
+        // Shapes that only touch share a line, not an area.
+        const QRectF shared = drawn.intersected(QPolygonF(inked)).boundingRect();
+        if (!laidOver && shared.width() > 0 && shared.height() > 0 && !holdsWhole(drawn, inked)
+            && !hidden(items, std::min(index, other), std::max(index, other), inked.intersected(shape.shown)))
+            lines.append(describe(text) + QStringLiteral(" crossed by ") + describe(shape));
+    }
+    return lines;
+}
+
 // A text over another, unless a fill drawn between them hides where they
 // meet, or over part of a drawing (one in the middle of a dial is its
-// reading).
+// reading), or crossed by a shape.
 QStringList overlaps(const QVector<Drawn>& items, const QVector<int>& texts)
 {
     QStringList lines;
@@ -299,6 +350,7 @@ QStringList overlaps(const QVector<Drawn>& items, const QVector<int>& texts)
             if (watermark(picture) && overlap(text.shown, picture.shown))
                 lines.append(describe(text) + QStringLiteral(" over the watermark ") + describe(picture));
         }
+        lines += crossedByShapes(items, texts.at(one));
     }
     return lines;
 }
@@ -312,17 +364,20 @@ QString nameOf(const QQuickItem* item)
     return QLatin1String(item->metaObject()->className());
 }
 
+// A vertical scroll bar whose thumb shows.
+bool thumbShows(const QQuickItem* bar)
+{
+    if (!bar->isVisible() || !bar->inherits("QQuickScrollBar") || bar->property("orientation").toInt() != Qt::Vertical)
+        return false;
+    const auto* thumb = bar->property("contentItem").value<QQuickItem*>();
+    return bar->opacity() > 0 && thumb && thumb->isVisible() && thumb->opacity() > 0;
+}
+
 // A scroll bar of the view whose thumb shows.
 bool showsScrollBar(const QQuickItem* view)
 {
     const QList<QQuickItem*> children = view->childItems();
-    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
-        if (!child->isVisible() || !child->inherits("QQuickScrollBar")
-            || child->property("orientation").toInt() != Qt::Vertical)
-            return false;
-        const auto* thumb = child->property("contentItem").value<QQuickItem*>();
-        return child->opacity() > 0 && thumb && thumb->isVisible() && thumb->opacity() > 0;
-    });
+    return std::any_of(children.begin(), children.end(), thumbShows);
 }
 
 // The texts of a plain view (a list or a grid places its own) lying beyond
@@ -342,6 +397,31 @@ QStringList outOfReach(QQuickItem* view)
             lines.append(QLatin1Char('"') + item->property("text").toString().left(40)
                          + QStringLiteral("\" beyond the end of ") + nameOf(view));
     });
+    return lines;
+}
+
+// What a view holds drawn under the track of its shown scroll bar, which
+// the thumb passes over as it moves: a text, a picture or a shape
+// narrower than the view (a tile; a row's background may run under it).
+// A view under a dialog's mask is looked at without the dialog.
+QStringList underScrollBars(const DrawnItems& drawn)
+{
+    QStringList lines;
+    const QVector<Drawn>& items = drawn.items();
+    for (const Drawn& bar : items) {
+        const QQuickItem* view = bar.item->parentItem();
+        if (!thumbShows(bar.item) || !view || !view->inherits("QQuickFlickable"))
+            continue;
+        const auto* content = view->property("contentItem").value<QQuickItem*>();
+        const qreal width = DrawnItems::sceneRect(view).width();
+        for (int index = 0; index < items.size(); ++index) {
+            const Drawn& held = items.at(index);
+            if (content && DrawnItems::within(held.item, content) && paints(held) && overlap(held.shown, bar.shown)
+                && (!held.item->inherits("QQuickRectangle") || held.shown.width() < width - Slack)
+                && !drawn.covered(index, DrawnItems::Shading))
+                lines.append(describe(held) + QStringLiteral(" under the scroll bar of ") + nameOf(view));
+        }
+    }
     return lines;
 }
 
@@ -378,7 +458,7 @@ QStringList PageFit::misfits(const DrawnItems& drawn, const QQuickItem* moduleBa
             texts.append(index);
         lines += faultsOf(drawn, index, moduleBar, bar);
     }
-    return lines + overlaps(drawn.items(), texts);
+    return lines + overlaps(drawn.items(), texts) + underScrollBars(drawn);
 }
 
 bool PageFit::cutShort(const QQuickItem* text)

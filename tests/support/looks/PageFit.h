@@ -6,12 +6,14 @@ class DrawnItems;
 class QQuickItem;
 
 // Whether what a window draws fits where it stands, as a user sees it: no
-// text cut short or over another text or a drawing, nothing running out of
-// the window, out of the filled rectangle it is drawn on (its card, its
-// button) or, cut sideways, out of a clipping panel, no text past the
-// rounded shape holding it, no label broken inside a word where what holds
-// it has room for the whole line, no text on a faint picture (a watermark),
-// and nothing of a page under the device page's module bar.
+// text cut short, over another text or a drawing or crossed by the edge of
+// a shape or a picture, nothing a view holds under its scroll bar, nothing
+// running out of the window, out of the filled rectangle it is drawn on
+// (its card, its button) or, cut sideways, out of a clipping panel, no
+// text past the rounded shape holding it, no label broken inside a word
+// where what holds it has room for the whole line, no text on a faint
+// picture (a watermark), and nothing of a page under the device page's
+// module bar.
 class PageFit
 {
 public:

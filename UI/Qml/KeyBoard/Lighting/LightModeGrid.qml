@@ -4,10 +4,11 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 
 // The grid of a keyboard's light modes: three columns, up to four whole
-// rows in view (fewer where the page is short) with a scroll bar when it
-// holds more, the current mode highlighted. Row 0 is the button that adds a custom
-// mode; the others show a mode's name with a mark for dynamic or static
-// modes. In delete mode the built-in rows are dimmed and take no clicks.
+// rows in view (fewer where the page is short) with a scroll bar beside
+// them when it holds more, the current mode highlighted and in view. Row 0
+// is the button that adds a custom mode; the others show a mode's name
+// with a mark for dynamic or static modes. In delete mode the built-in
+// rows are dimmed and take no clicks.
 Item {
     id: panel
 
@@ -20,6 +21,12 @@ Item {
 
     function showRow(row) {
         grid.positionViewAtIndex(row, GridView.Contain)
+    }
+
+    // Once the view has laid out what changed.
+    function showCurrent() {
+        if (grid.currentIndex >= 0)
+            showRow(grid.currentIndex)
     }
 
     // The add button was pressed outside delete mode.
@@ -94,7 +101,8 @@ Item {
         anchors.topMargin: 12 * panel.s
         height: cellHeight * Math.max(1, Math.min(4, Math.floor((panel.height - title.height - 12 * panel.s)
                                                                  / cellHeight)))
-        cellWidth: width / 3
+        // The scroll bar stands beside the third column, not over it.
+        cellWidth: (width - scrollBar.width) / 3
         cellHeight: 48 * panel.s
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -103,8 +111,16 @@ Item {
         currentIndex: panel.manager ? panel.manager.index : -1
 
         T.ScrollBar.vertical: SkinScrollBar {
+            id: scrollBar
             objectName: "lightModeScrollBar"
         }
+
+        // The current mode is shown whenever the modes are listed anew (the
+        // view then starts at the top), another becomes current, or the
+        // page settles on the rows it has room for.
+        onCountChanged: Qt.callLater(panel.showCurrent)
+        onCurrentIndexChanged: Qt.callLater(panel.showCurrent)
+        onHeightChanged: Qt.callLater(panel.showCurrent)
 
         delegate: Item {
             id: cell

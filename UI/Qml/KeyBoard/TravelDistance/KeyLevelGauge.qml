@@ -2,8 +2,8 @@ import "qrc:/Controls"
 import QtQuick 2.15
 
 // How far the key being pressed is down: a half-circle arc of the level
-// 0-255 that changes colour where the key reaches its trigger travel, and a
-// needle over it.
+// 0-255 that changes colour where the key reaches its trigger travel, a
+// needle over it, and the level and its length below the needle's pivot.
 Item {
     id: gauge
     objectName: "keyLevelGauge"
@@ -24,12 +24,16 @@ Item {
         var angle = 275 + value / 255 * 184
         return angle >= 360 ? angle - 360 : angle
     }
+    // At rest (261) and at full (99) the needle dips below its pivot by
+    // this angle; the readings stand below where it dips under them.
+    readonly property real dip: (270 - 261) * Math.PI / 180
     readonly property color trackColor: Skin.current.color6
     readonly property color belowColor: Skin.current.themeOneColor
     readonly property color reachedColor: Skin.current.funcColor7
 
     implicitWidth: 240 * s
-    implicitHeight: 184 * s
+    // The note takes as many lines as its language needs.
+    implicitHeight: note.y + note.height
 
     onValueChanged: arc.requestPaint()
     onTrackColorChanged: arc.requestPaint()
@@ -49,7 +53,8 @@ Item {
         objectName: "keyLevelArc"
         readonly property real radius: Math.min(width / 2, height) - 10 * gauge.s
         anchors.horizontalCenter: parent.horizontalCenter
-        y: title.height + 12 * gauge.s
+        // The track's outer edge lies 9 below the top: as far below the title.
+        y: title.height
         width: 190 * gauge.s
         height: 100 * gauge.s
         onPaint: {
@@ -85,28 +90,32 @@ Item {
         }
     }
 
-    Text {
-        objectName: "keyLevelValue"
+    Row {
+        id: readings
         anchors.horizontalCenter: arc.horizontalCenter
-        anchors.bottom: arc.bottom
-        anchors.bottomMargin: 22 * gauge.s
-        textFormat: Text.PlainText
-        text: "~" + gauge.value
-        color: Skin.current.color1
-        font.family: Skin.figures
-        font.pixelSize: 20 * gauge.s
-    }
+        y: arc.y + arc.height + width / 2 * Math.tan(gauge.dip) + needle.width / 2 / Math.cos(gauge.dip)
+           + 4 * gauge.s
+        spacing: 6 * gauge.s
 
-    Text {
-        objectName: "keyLevelLength"
-        anchors.horizontalCenter: arc.horizontalCenter
-        anchors.top: arc.bottom
-        anchors.topMargin: 4 * gauge.s
-        textFormat: Text.PlainText
-        text: "(≈" + gauge.length.toFixed(2) + "mm)"
-        color: Skin.current.color5
-        font.family: Skin.regular
-        font.pixelSize: 12 * gauge.s
+        Text {
+            id: level
+            objectName: "keyLevelValue"
+            textFormat: Text.PlainText
+            text: "~" + gauge.value
+            color: Skin.current.color1
+            font.family: Skin.figures
+            font.pixelSize: 20 * gauge.s
+        }
+
+        Text {
+            objectName: "keyLevelLength"
+            anchors.baseline: level.baseline
+            textFormat: Text.PlainText
+            text: "(≈" + gauge.length.toFixed(2) + "mm)"
+            color: Skin.current.color5
+            font.family: Skin.regular
+            font.pixelSize: 12 * gauge.s
+        }
     }
 
     Text {
@@ -132,8 +141,10 @@ Item {
     }
 
     Text {
+        id: note
         objectName: "gaugeNote"
-        anchors.bottom: parent.bottom
+        anchors.top: readings.bottom
+        anchors.topMargin: 2 * gauge.s
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -194,7 +194,7 @@ Column {
         Rectangle {
             objectName: "keyLevelCard"
             width: 260 * panel.s
-            height: settings.height
+            height: Math.max(settings.height, gauge.y + gauge.height + 8 * panel.s)
             radius: 12 * panel.s
             color: Skin.current.color7
 
@@ -226,6 +226,7 @@ Column {
             }
 
             KeyLevelGauge {
+                id: gauge
                 anchors.top: calibrationButton.bottom
                 anchors.topMargin: 10 * panel.s
                 anchors.horizontalCenter: parent.horizontalCenter
