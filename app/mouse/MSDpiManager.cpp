@@ -572,15 +572,17 @@ bool MSDpiManager::writeLevelValue(int level, const Levels& rows, const char* fa
         redoOnHeld(taken));
 }
 
-bool MSDpiManager::writeAxisValue(int type, int x, int y, const char* typeError)
+// The axis not written keeps the level's own value.
+bool MSDpiManager::writeAxisValue(int level, int type, int x, int y, const char* typeError)
 {
+    const DpiModel::DpiInfo held = isLevel(level) ? m_dpiModel->getDpiInfoAtIndex(level) : NoLevel;
     switch (type) {
     case BothAxes:
-        return updatCurrentDpiValue(m_gridViewIndex, x, x);
+        return updatCurrentDpiValue(level, x, x);
     case XAxis:
-        return updatCurrentDpiValue(m_gridViewIndex, x, m_curYValue);
+        return updatCurrentDpiValue(level, x, held.DpiY);
     case YAxis:
-        return updatCurrentDpiValue(m_gridViewIndex, m_curValue, y);
+        return updatCurrentDpiValue(level, held.DpiX, y);
     default:
         qCDebug(lcDpiPage) << typeError;
         return false;
@@ -591,31 +593,41 @@ bool MSDpiManager::writeAxisValue(int type, int x, int y, const char* typeError)
 bool MSDpiManager::reduceDpiValue(int type)
 {
     return edit([this, type] {
-        return writeAxisValue(type, buttonChangeDpiIndex(m_curValue, false), buttonChangeDpiIndex(m_curYValue, false),
-                              "ReduceDpiValue type error");
+        return writeAxisValue(m_gridViewIndex, type, buttonChangeDpiIndex(m_curValue, false),
+                              buttonChangeDpiIndex(m_curYValue, false), "ReduceDpiValue type error");
     });
 }
 
 bool MSDpiManager::addDpiValue(int type)
 {
     return edit([this, type] {
-        return writeAxisValue(type, buttonChangeDpiIndex(m_curValue, true), buttonChangeDpiIndex(m_curYValue, true),
-                              "AddDpiValue type error");
+        return writeAxisValue(m_gridViewIndex, type, buttonChangeDpiIndex(m_curValue, true),
+                              buttonChangeDpiIndex(m_curYValue, true), "AddDpiValue type error");
     });
+}
+
+bool MSDpiManager::inputDpiValue(int type, int value)
+{
+    return edit([this, type, value] { return writeTypedValue(m_gridViewIndex, type, value); });
+}
+
+bool MSDpiManager::inputLevelDpiValue(int level, int type, int value)
+{
+    return edit([this, level, type, value] { return writeTypedValue(level, type, value); });
 }
 
 // A value the level already holds is no edit: snapped onto the list, a value
 // set elsewhere (833) would become another one (850).
-bool MSDpiManager::inputDpiValue(int type, int value)
+bool MSDpiManager::writeTypedValue(int level, int type, int value)
 {
-    return edit([this, type, value] {
-        const bool held = (type == BothAxes && value == m_curValue && value == m_curYValue)
-            || (type == XAxis && value == m_curValue) || (type == YAxis && value == m_curYValue);
-        if (held)
-            return true;
-        const int snapped = newTextChangeDpi(value);
-        return writeAxisValue(type, snapped, snapped, "inputValue type error");
-    });
+    const DpiModel::DpiInfo shown = isLevel(level) ? m_dpiModel->getDpiInfoAtIndex(level) : NoLevel;
+    const bool held = isLevel(level)
+        && ((type == BothAxes && value == shown.DpiX && value == shown.DpiY)
+            || (type == XAxis && value == shown.DpiX) || (type == YAxis && value == shown.DpiY));
+    if (held)
+        return true;
+    const int snapped = newTextChangeDpi(value);
+    return writeAxisValue(level, type, snapped, snapped, "inputValue type error");
 }
 
 int MSDpiManager::buttonChangeDpiIndex(const int& value, bool up) const

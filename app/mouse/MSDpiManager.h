@@ -101,6 +101,10 @@ public:
     Q_INVOKABLE bool reduceDpiValue(int type);
     Q_INVOKABLE bool addDpiValue(int type);
     Q_INVOKABLE bool inputDpiValue(int type, int value);
+    // A value typed for level, which the page may no longer show as current
+    // (the mouse moved to another level or configuration meanwhile): written
+    // into that level where the mouse is, refused where it has none.
+    Q_INVOKABLE bool inputLevelDpiValue(int level, int type, int value);
 
     // Copies the values of row level to the current-level properties; a
     // level the list does not hold changes nothing.
@@ -190,7 +194,8 @@ private:
     bool writeAddedLevel();
     bool writeDeletedLevel(int index);
     bool writeXYOpen(int index);
-    bool writeAxisValue(int type, int x, int y, const char* typeError);
+    bool writeAxisValue(int level, int type, int x, int y, const char* typeError);
+    bool writeTypedValue(int level, int type, int value);
     void store(const QString& key, const QVariantMap& value) const;
     void toast(const QString& kind, const char* text) const;
     void applyKeyInfo(const QVariantMap& map);

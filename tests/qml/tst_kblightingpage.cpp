@@ -218,10 +218,9 @@ class TestKBLightingPage : public QObject
         typeRed(view, '5');
     }
 
-    // The red channel's field given digit, as a user types it. The keys go
-    // in one go: a read answered between them would replace the typing, as
-    // it does a user's (the value fields' tests hold that).
-    void typeRed(ViewHandler* view, char digit)
+    // The red channel's field given digit, as a user types it, sent with
+    // Return unless left typed. The keys go in one go.
+    void typeRed(ViewHandler* view, char digit, bool sent = true)
     {
         QQuickItem* red = shown(QStringLiteral("channelR"));
         QVERIFY(red);
@@ -236,7 +235,8 @@ class TestKBLightingPage : public QObject
         key(Qt::Key_A, QString(), Qt::ControlModifier);
         key(Qt::Key_Backspace, QString());
         key(Qt::Key_0 + (digit - '0'), QString(QLatin1Char(digit)));
-        key(Qt::Key_Return, QString());
+        if (sent)
+            key(Qt::Key_Return, QString());
     }
 
     void noQmlWarnings(const LogCapture& log)
@@ -796,6 +796,59 @@ private slots:
         typeRed(view, '5');
         QTRY_COMPARE(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
         QCOMPARE(keyboard.firmware.memory(firstBreathing(), 8), QByteArray::fromHex("3c460100 0a80ff00"));
+        noQmlWarnings(log);
+    }
+
+    // Red 5 typed, and before Return the keyboard's own button moves it to
+    // profile 1: the red stays in its field over the reload, green and blue
+    // show profile 1's. Return writes it there with profile 1's other
+    // values; Escape shows profile 1's red and writes nothing.
+    void redTypedOverAProfileSwitch_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("red");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addRow("Return") << int(Qt::Key_Return) << "5" << QByteArray::fromHex("504b0100 05ffff00");
+        QTest::addRow("Escape") << int(Qt::Key_Escape) << "255" << QByteArray::fromHex("504b0100 ffffff00");
+    }
+
+    void redTypedOverAProfileSwitch()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, red);
+        QFETCH(QByteArray, written);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid);
+        LightingPage opened;
+        const quint32 breathing = openOnTwoProfiles(view, keyboard, &opened);
+        QPointer<BaseDevice> device;
+        settleOnBreathing(opened, &device);
+        QVERIFY(device);
+        typeRed(view, '5', false);
+
+        keyboard.pressProfileButton(1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.manager->brightness(), 80, ScanTimeoutMs);
+        QTRY_COMPARE(opened.manager->latestColor(), QStringLiteral("#FFFFFF"));
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*device));
+        const auto channels = [this] {
+            QStringList texts;
+            for (const char* channel : {"channelR", "channelG", "channelB"})
+                texts << shown(QLatin1String(channel))->property("text").toString();
+            return texts;
+        };
+        QCOMPARE(channels(), (QStringList {"5", "255", "255"}));
+
+        QTest::keyClick(view, Qt::Key(key));
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(breathing, 8).toHex(' '), written.toHex(' '), ScanTimeoutMs);
+        QTRY_COMPARE(channels(), (QStringList {red, "255", "255"}));
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(keyboard.firmware.memory(breathing, 8).toHex(' '), written.toHex(' '));
+        QCOMPARE(keyboard.firmware.memory(firstBreathing(), 8).toHex(' '),
+                 QByteArray::fromHex("3c460100 0a80ff00").toHex(' '));
         noQmlWarnings(log);
     }
 

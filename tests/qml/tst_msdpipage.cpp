@@ -7,6 +7,7 @@
 #include "SimNordic54Mouse.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
+#include "ToastLog.h"
 
 #include "core/BaseDevice.h"
 #include "dataengine/ReadDataHandler.h"
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <functional>
@@ -135,19 +137,33 @@ private:
         click(remove);
     }
 
-    // The resolution of the level chosen typed in its field, as a user types
-    // it.
-    void typeValue(ViewHandler* view, const QString& value)
+    QQuickItem* valueInput() const
     {
-        QQuickItem* input = MainViewHarness::visualChild(
-            MainViewHarness::visualChild(page(), QStringLiteral("dpiValueBoth")), QStringLiteral("dpiInput"));
+        return MainViewHarness::visualChild(MainViewHarness::visualChild(page(), QStringLiteral("dpiValueBoth")),
+                                            QStringLiteral("dpiInput"));
+    }
+
+    // The resolution of the level chosen typed in its field, as a user types
+    // it, and sent with Return unless left typed.
+    void typeValue(ViewHandler* view, const QString& value, bool sent = true)
+    {
+        QQuickItem* input = valueInput();
         QVERIFY(input && input->isVisible());
         click(input);
         QTRY_VERIFY(input->hasActiveFocus());
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         for (const QChar digit : value)
             QTest::keyClick(view, digit.toLatin1());
-        QTest::keyClick(view, Qt::Key_Return);
+        if (sent)
+            QTest::keyClick(view, Qt::Key_Return);
+    }
+
+    static QStringList texts(const QVector<quint16>& levels)
+    {
+        QStringList shown;
+        for (quint16 level : levels)
+            shown << QString::number(level);
+        return shown;
     }
 
     void screenshot(const QString& suffix)
@@ -312,6 +328,94 @@ private slots:
         QCOMPARE(mouse.firmware.memory(second + SimNordic54Mouse::YDpiRecord, 2 * written.size()).toHex(' '),
                  SimMouse::dpiRecord(written, 1).left(2 * written.size()).toHex(' '));
         QCOMPARE(levelsAt(mouse.firmware, first + SimNordic54Mouse::DpiRecord), levelsIn(SimMouse::dpiRecord(1)));
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // Level 5's resolution typed, and before Return the mouse's own button
+    // moves it to its second configuration: the typing stays in the field
+    // while the page reloads. Return then writes it into level 5 where the
+    // mouse is now, or is refused where that configuration has no level 5;
+    // Escape shows the configuration's own value.
+    void aValueTypedOverAConfigurationSwitch_data()
+    {
+        QTest::addColumn<QVector<quint16>>("held");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QVector<quint16>>("written");
+        QTest::addColumn<QStringList>("toasts");
+        const QVector<quint16> four {500, 1000, 2000, 4000};
+        const QVector<quint16> five {500, 1000, 2000, 4000, 5000};
+        QTest::addRow("Return, four levels there")
+            << four << int(Qt::Key_Return) << four << QStringList {"error: Failed to set DPI value"};
+        QTest::addRow("Return, five levels there")
+            << five << int(Qt::Key_Return) << QVector<quint16> {500, 1000, 2000, 4000, 7000} << QStringList();
+        QTest::addRow("Escape") << five << int(Qt::Key_Escape) << five << QStringList();
+    }
+
+    void aValueTypedOverAConfigurationSwitch()
+    {
+        QFETCH(QVector<quint16>, held);
+        QFETCH(int, key);
+        QFETCH(QVector<quint16>, written);
+        QFETCH(QStringList, toasts);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
+                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
+        const quint32 first = mouse.area(0) + SimNordic54Mouse::DpiRecord;
+        const quint32 second = mouse.area(1) + SimNordic54Mouse::DpiRecord;
+        const QByteArray secondLevels = SimMouse::dpiRecord(held, 1);
+        mouse.firmware.writeMemory(second, secondLevels);
+        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, secondLevels.left(16));
+        mouse.plugIn();
+        const auto unplug = qScopeGuard([&mouse] { mouse.device->unplug(); });
+        MSDpiManager* dpi = nullptr;
+        openDpiPage(view, &dpi);
+        QVERIFY(dpi);
+        const QStringList firstShown {"400", "800", "1600", "3200", "6400"};
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), firstShown, ScanTimeoutMs);
+        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
+        const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
+        click(cell(5));
+        QTRY_COMPARE(dpi->gridViewIndex(), 5);
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(device && requestsAnswered(*device));
+        typeValue(view, QStringLiteral("7000"), false);
+        QQuickItem* input = valueInput();
+        QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
+
+        // The switch's report shows the level chosen there over the levels
+        // still shown while the reload's reads wait; then the reload.
+        mouse.device->holdRequests(true);
+        mouse.pressConfigurationButton(1);
+        QTRY_COMPARE(dpi->gridViewIndex(), 2);
+        QCOMPARE(levelsShown(), firstShown);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
+        mouse.device->holdRequests(false);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(held), ScanTimeoutMs);
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
+        QVERIFY(input->hasActiveFocus());
+
+        ToastLog toastLog(view->promptManager());
+        const int mark = mouse.firmware.memoryRequests().size();
+        QTest::keyClick(view, Qt::Key(key));
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(written), ScanTimeoutMs);
+        QTRY_VERIFY(!dpi->writing());
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(levelsAt(mouse.firmware, second), levelsIn(SimMouse::dpiRecord(written, 1)));
+        if (written == held) {
+            const QStringList writes =
+                mouse.firmware.memoryRequests().mid(mark).filter(QRegularExpression(QStringLiteral("^write")));
+            QVERIFY2(writes.isEmpty(), qPrintable(writes.join('\n')));
+        }
+        QCOMPARE(toastLog.shown(), toasts);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("1000"));
+        QCOMPARE(levelsAt(mouse.firmware, first), levelsIn(SimMouse::dpiRecord(1)));
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

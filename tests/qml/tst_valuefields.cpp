@@ -195,6 +195,12 @@ class tst_ValueFields : public QObject
         KBLightingManager* lighting = nullptr;
     };
 
+    static QString shownText(DevicePageWindow& window, const QString& name)
+    {
+        QQuickItem* item = window.shown(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
     RedField openRed()
     {
         RedField red;
@@ -349,21 +355,24 @@ private slots:
         QCOMPARE(red->property("text").toString(), QStringLiteral("0"));
     }
 
-    // A colour the program shows while the user types in R replaces the
-    // typing: leaving R then sends nothing.
+    // A colour the program shows while the user types in R leaves the
+    // typing in R; leaving R then shows the colour's red and sends nothing.
     void aTextSetWhileTypingIsNotSent()
     {
         const RedField opened = openRed();
         QVERIFY(opened.lighting);
         QQuickItem* red = opened.field;
         DevicePageWindow& page = *opened.page;
+        opened.lighting->setLatestColor(QStringLiteral("#0A80FF"));
+        QTRY_COMPARE(red->property("text").toString(), QStringLiteral("10"));
         const int mark = firmware().memoryRequests().size();
 
         focus(page, red);
         retype(page, QStringLiteral("5"));
         // As a switch or a reload shows another colour.
         opened.lighting->setLatestColor(QStringLiteral("#00FF0A"));
-        QTRY_COMPARE(red->property("text").toString(), QStringLiteral("0"));
+        QTRY_COMPARE(shownText(page, QStringLiteral("channelG")), QStringLiteral("255"));
+        QCOMPARE(red->property("text").toString(), QStringLiteral("5"));
         leave(page, red);
 
         const QStringList writes = writesSince(firmware(), mark);

@@ -110,11 +110,11 @@ Rectangle {
                     height: 26 * panel.s
                     font.pixelSize: 13 * panel.s
                     maximumLength: 5
-                    text: model.type === 2 ? model.delay : model.coordinateX
                     validator: IntValidator { bottom: model.type === 2 ? 0 : panel.elements.minX; top: model.type === 2 ? 99999 : panel.elements.maxX }
 
                     TypedText {
                         textField: firstField
+                        shown: String(model.type === 2 ? model.delay : model.coordinateX)
                         onCommitted: {
                             if (model.type === 2) {
                                 var delay = Math.min(parseInt(text) || 0, panel.elements.maxDelay)
@@ -139,11 +139,11 @@ Rectangle {
                     width: 72 * panel.s
                     height: 26 * panel.s
                     font.pixelSize: 13 * panel.s
-                    text: model.coordinateY
                     validator: IntValidator { bottom: panel.elements.minY; top: panel.elements.maxY }
 
                     TypedText {
                         textField: secondField
+                        shown: String(model.coordinateY)
                         onCommitted: panel.elements.modifyAtIndex(3, "", 0, false, 0, model.coordinateX, parseInt(text) || 0, index)
                     }
                 }

@@ -281,11 +281,11 @@ Rectangle {
                 width: 90 * popup.s
                 enabled: popup.elements && popup.elements.macroPlaybackMode === 1
                 font.pixelSize: 13 * popup.s
-                text: popup.elements ? popup.elements.timesOfCycle : ""
                 validator: IntValidator { bottom: 1; top: 65533 }
 
                 TypedText {
                     textField: cyclesField
+                    shown: popup.elements ? String(popup.elements.timesOfCycle) : ""
                     onCommitted: popup.elements.setTimesOfCycle(parseInt(text) || 1)
                 }
             }

@@ -20,7 +20,6 @@ Row {
     function typed(text) {
         var number = text === "" ? counter.fieldFrom : parseInt(text, 10)
         counter.requested(Math.max(counter.fieldFrom, Math.min(counter.fieldTo, number)))
-        field.text = Qt.binding(function() { return String(counter.value) })
     }
 
     spacing: 8 * s
@@ -40,7 +39,6 @@ Row {
         height: 32 * counter.s
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
-        text: String(counter.value)
         maximumLength: 4
         selectByMouse: true
         validator: IntValidator { bottom: -9999; top: 9999 }
@@ -50,6 +48,7 @@ Row {
 
         TypedText {
             textField: field
+            shown: String(counter.value)
             onCommitted: counter.typed(text)
         }
 

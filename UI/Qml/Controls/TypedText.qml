@@ -1,15 +1,24 @@
 import QtQuick 2.15
 
-// Tells what the user typed in a field from what the field was shown: Qt 5
-// finishes editing on every focus-out of acceptable text, typed or not, and
-// a value field sends its value only when the user changed its text.
+// A value field's text between the page's value and the user's typing. The
+// field shows the page's value (shown) until the user edits it; while the
+// field has focus and holds a text other than the one it showed as the
+// typing began, a new value of the page (a reload, the device switched by
+// its own button) does not replace the typing. Return sends the text; Escape
+// gives the field the page's value back, and so does leaving it once the
+// page's value changed under the typing. Otherwise Qt 5 finishes editing on
+// every focus-out of acceptable text, typed or not: the field sends its text
+// only when the user changed it. After a send the field shows the page's
+// value, which follows once the page took the text.
 //
-//     TextInput { id: input; TypedText { textField: input; onCommitted: send(text) } }
+//     TextInput { id: input; TypedText { textField: input; shown: value; onCommitted: send(text) } }
 QtObject {
     id: typed
 
-    // A TextInput or a TextField.
+    // A TextInput or a TextField; the page sets its text through shown only.
     property Item textField: null
+    // The page's value as the field shows it.
+    property string shown
 
     // Editing finished on a text the user typed, other than the one the
     // field showed when the typing began.
@@ -18,6 +27,28 @@ QtObject {
     property string current
     property bool typing: false
     property string before
+    // The page's value changed while the user's text was kept over it.
+    property bool overtaken: false
+    readonly property bool kept: typing && textField !== null && textField.activeFocus
+                                 && textField.text !== before
+
+    // The field shows the page's value; the typing is over.
+    function restore() {
+        typing = false
+        overtaken = false
+        if (!textField)
+            return
+        textField.text = shown
+        current = textField.text
+    }
+
+    onShownChanged: {
+        if (kept)
+            overtaken = true
+        else
+            restore()
+    }
+    onTextFieldChanged: restore()
 
     readonly property Connections links: Connections {
         target: typed.textField
@@ -32,37 +63,37 @@ QtObject {
             if (typed.typing)
                 return
             typed.typing = true
+            typed.overtaken = false
             typed.before = typed.current
         }
+        // A focus-out finishes editing with the field's focus already gone.
         function onEditingFinished() {
             if (!typed.typing)
                 return
+            const text = typed.textField.text
+            const send = text !== typed.before && (typed.textField.activeFocus || !typed.overtaken)
             typed.typing = false
-            if (typed.textField.text !== typed.before)
-                typed.committed(typed.textField.text)
-        }
-        // Setting a text empties the field's undo steps: a text the program
-        // set while the user typed replaces the typing.
-        function onCanUndoChanged() {
-            if (!typed.textField.canUndo)
-                typed.typing = false
+            if (send)
+                typed.committed(text)
+            typed.restore()
         }
         // Left on a text the validator finds incomplete (emptied, a lone
-        // "-"), the field finishes no editing: it shows the program's text
-        // again, which setting a text leaves as the first of its undo steps,
-        // and forgets the typing, or the next text the program sets would
-        // pass for typed. Undoing selects the text it puts back, which a
-        // field without focus would show selected.
+        // "-"), the field finishes no editing: it shows the page's value
+        // again, none of it selected.
         function onActiveFocusChanged() {
             const field = typed.textField
             if (field.activeFocus || !typed.typing || field.acceptableInput)
                 return
-            while (field.canUndo && !field.readOnly)
-                field.undo()
+            typed.restore()
             field.deselect()
-            typed.typing = false
         }
     }
 
-    onTextFieldChanged: current = textField ? textField.text : ""
+    // The field takes no Escape: a shortcut gets it while the user types.
+    readonly property Shortcut cancelKey: Shortcut {
+        sequence: "Esc"
+        enabled: typed.typing && typed.textField !== null && typed.textField.activeFocus
+        onActivated: typed.restore()
+        onActivatedAmbiguously: typed.restore()
+    }
 }

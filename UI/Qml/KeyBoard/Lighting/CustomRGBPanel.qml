@@ -125,7 +125,7 @@ Item {
             return
         for (var k = 0; k < 3; ++k) {
             if (channels.itemAt(k))
-                channels.itemAt(k).value = channelText(k)
+                channels.itemAt(k).shown = channelText(k)
         }
         if (showsRainbow(m)) {
             hue = 0
@@ -293,10 +293,11 @@ Item {
                     model: ["R", "G", "B"]
                     // Made after the panel completes when a loader makes the
                     // page between frames.
-                    onItemAdded: item.value = panel.channelText(index)
+                    onItemAdded: item.shown = panel.channelText(index)
 
                     Row {
-                        property alias value: field.text
+                        property alias shown: typed.shown
+                        readonly property string value: field.text
                         spacing: 4 * panel.s
 
                         Text {
@@ -317,6 +318,7 @@ Item {
                             validator: IntValidator { bottom: 0; top: 255 }
 
                             TypedText {
+                                id: typed
                                 textField: field
                                 onCommitted: {
                                     var values = []

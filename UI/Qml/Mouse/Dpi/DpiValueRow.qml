@@ -11,6 +11,9 @@ Item {
     property int axis: 0
     property string label
     property int value: 0
+    // The level the typing in the field began on: the page may show another
+    // (the mouse's own buttons) by the time it is sent.
+    property int typedLevel: 0
     readonly property real s: Skin.scale
 
     height: 72 * s
@@ -90,28 +93,24 @@ Item {
             selectionColor: Skin.current.accent1
             font.family: Skin.figures
             font.pixelSize: 16 * row.s
-            text: row.value
 
             // A typed value is kept within what the mouse accepts; the
-            // manager snaps it onto its list.
+            // manager snaps it onto its list. The value the mouse takes
+            // shows once it has it.
             TypedText {
                 textField: input
+                shown: String(row.value)
+                onTypingChanged: {
+                    if (typing && row.dpi)
+                        row.typedLevel = row.dpi.gridViewIndex
+                }
                 onCommitted: {
                     const typed = parseInt(text)
-                    if (isNaN(typed) || !row.dpi) {
-                        input.text = row.value
-                        return
-                    }
-                    // The value the mouse takes shows once it has it.
-                    row.dpi.inputDpiValue(row.axis, Math.max(row.dpi.minValue, Math.min(row.dpi.maxValue, typed)))
-                    input.text = row.value
+                    if (!isNaN(typed) && row.dpi)
+                        row.dpi.inputLevelDpiValue(row.typedLevel, row.axis,
+                                                   Math.max(row.dpi.minValue, Math.min(row.dpi.maxValue, typed)))
                 }
             }
-        }
-
-        Connections {
-            target: row
-            function onValueChanged() { input.text = row.value }
         }
     }
 }
