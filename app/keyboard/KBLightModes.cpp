@@ -98,6 +98,7 @@ bool KBLightingManager::chainStep(const QVariantMap& retMap, const char* failure
         return true;
     if (m_readAhead == ReadAhead::Running)
         m_readAhead = ReadAhead::None;
+    pageReadsEnded(false);
     return false;
 }
 
@@ -191,6 +192,8 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
     setCurrentLightMode(m_index, false);
     if (m_readAhead == ReadAhead::Running)
         m_readAhead = ReadAhead::Answered;
+    else
+        pageReadsEnded(true);
     if (m_chain.goesOn())
         emit emitGetBacklightSwitch();
 }

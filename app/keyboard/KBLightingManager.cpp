@@ -125,6 +125,8 @@ void KBLightingManager::clearSelection()
         m_service->clearSelectedDeviceKey();
 }
 
+// Keys chosen are cleared where the page changes tab or mode, not here: a
+// load for the configuration shown keeps them.
 void KBLightingManager::loadInfo(int pageIndex)
 {
     m_chain.setModule(pageIndex);
@@ -132,16 +134,34 @@ void KBLightingManager::loadInfo(int pageIndex)
         setIsFirmUpgrade(false);
         return;
     }
+    if (repeatsLoad())
+        return;
     m_keyPalette = {};
     readDeviceInfo();
     // One set of reads per load: entering the main tab, now or right after,
     // takes them.
     if (m_readAhead == ReadAhead::None)
         startPageReads();
+    m_load = Load::Reading;
+    m_loadEntry = m_readsEntry;
+    change(m_loaded, false, &KBLightingManager::loadedChanged);
     setSubmoduleNameList(InteractiveManager::getLightSubmoduleNames(m_deviceType, m_deviceName));
     connectKeyboardService();
     if (m_moduleName == QLatin1String("UnderShaft") && m_readAhead != ReadAhead::None)
         showMainModes();
+}
+
+bool KBLightingManager::repeatsLoad() const
+{
+    return m_load != Load::None && m_readAhead == ReadAhead::None && m_device && m_device->entryCount() == m_loadEntry;
+}
+
+void KBLightingManager::pageReadsEnded(bool shown)
+{
+    if (m_load == Load::None)
+        return;
+    m_load = shown ? Load::Shown : Load::None;
+    change(m_loaded, true, &KBLightingManager::loadedChanged);
 }
 
 void KBLightingManager::readAhead(int module)
@@ -155,16 +175,19 @@ void KBLightingManager::readAhead(int module)
 void KBLightingManager::startPageReads()
 {
     m_readAhead = ReadAhead::Running;
+    m_readsEntry = m_device ? m_device->entryCount() : 0;
     initDynamicLightMode();
 }
 
 void KBLightingManager::showMainModes()
 {
     const ReadAhead reads = std::exchange(m_readAhead, ReadAhead::None);
-    if (reads == ReadAhead::None)
+    if (reads == ReadAhead::None) {
         initDynamicLightMode();
-    else if (reads == ReadAhead::Answered)
+    } else if (reads == ReadAhead::Answered) {
         setCurrentLightMode(m_index, false);
+        pageReadsEnded(true);
+    }
 }
 
 // A read ahead that the page did not take is let go with the page.
@@ -192,7 +215,6 @@ void KBLightingManager::connectKeyboardService()
 {
     if (!m_service)
         return;
-    m_service->clearSelectedDeviceKey();
     disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
     connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBLightingManager::onDeviceKeyClicked);
 }
