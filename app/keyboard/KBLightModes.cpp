@@ -98,7 +98,7 @@ bool KBLightingManager::chainStep(const QVariantMap& retMap, const char* failure
         return true;
     if (m_readAhead == ReadAhead::Running)
         m_readAhead = ReadAhead::None;
-    pageReadsEnded(false);
+    pageReadsEnded();
     return false;
 }
 
@@ -193,7 +193,7 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
     if (m_readAhead == ReadAhead::Running)
         m_readAhead = ReadAhead::Answered;
     else
-        pageReadsEnded(true);
+        pageReadsEnded();
     if (m_chain.goesOn())
         emit emitGetBacklightSwitch();
 }
@@ -231,7 +231,9 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     const FixedLightMode* fixed = row.type == Fixed ? fixedModeAt(currentIndex) : nullptr;
     if (row.id == NoMode || (!dynamic && !fixed))
         return;
-    clearSelection();
+    // A load showing the mode shown again keeps the keys chosen.
+    if (flag || row.id != m_id)
+        clearSelection();
     if (flag) {
         m_keyPalette = {};
         switchMode(MainGrid, row.id);

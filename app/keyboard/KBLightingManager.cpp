@@ -126,7 +126,7 @@ void KBLightingManager::clearSelection()
 }
 
 // Keys chosen are cleared where the page changes tab or mode, not here: a
-// load for the configuration shown keeps them.
+// load again for the mode shown keeps them.
 void KBLightingManager::loadInfo(int pageIndex)
 {
     m_chain.setModule(pageIndex);
@@ -134,16 +134,12 @@ void KBLightingManager::loadInfo(int pageIndex)
         setIsFirmUpgrade(false);
         return;
     }
-    if (repeatsLoad())
-        return;
     m_keyPalette = {};
     readDeviceInfo();
     // One set of reads per load: entering the main tab, now or right after,
     // takes them.
     if (m_readAhead == ReadAhead::None)
         startPageReads();
-    m_load = Load::Reading;
-    m_loadEntry = m_readsEntry;
     change(m_loaded, false, &KBLightingManager::loadedChanged);
     setSubmoduleNameList(InteractiveManager::getLightSubmoduleNames(m_deviceType, m_deviceName));
     connectKeyboardService();
@@ -151,16 +147,8 @@ void KBLightingManager::loadInfo(int pageIndex)
         showMainModes();
 }
 
-bool KBLightingManager::repeatsLoad() const
+void KBLightingManager::pageReadsEnded()
 {
-    return m_load != Load::None && m_readAhead == ReadAhead::None && m_device && m_device->entryCount() == m_loadEntry;
-}
-
-void KBLightingManager::pageReadsEnded(bool shown)
-{
-    if (m_load == Load::None)
-        return;
-    m_load = shown ? Load::Shown : Load::None;
     change(m_loaded, true, &KBLightingManager::loadedChanged);
 }
 
@@ -175,7 +163,6 @@ void KBLightingManager::readAhead(int module)
 void KBLightingManager::startPageReads()
 {
     m_readAhead = ReadAhead::Running;
-    m_readsEntry = m_device ? m_device->entryCount() : 0;
     initDynamicLightMode();
 }
 
@@ -186,17 +173,20 @@ void KBLightingManager::showMainModes()
         initDynamicLightMode();
     } else if (reads == ReadAhead::Answered) {
         setCurrentLightMode(m_index, false);
-        pageReadsEnded(true);
+        pageReadsEnded();
     }
 }
 
-// A read ahead that the page did not take is let go with the page.
+// A read ahead that the page did not take is let go with the page. Keys
+// chosen on another page mean nothing here.
 void KBLightingManager::onPageIndexChanged(int pageIndex)
 {
     m_chain.onPageIndexChanged(pageIndex);
     if (pageIndex != InteractiveManager::KbLighting) {
         m_readAhead = ReadAhead::None;
         m_tableAhead = {};
+    } else {
+        clearSelection();
     }
     readAhead(pageIndex);
 }

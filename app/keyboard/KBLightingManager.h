@@ -292,12 +292,8 @@ private:
     void clearSelection();
     void initDynamicLightMode();
     void startPageReads();
-    // A load again for the configuration the page's load read, and that
-    // is shown or still reading (the configurations page announcing the
-    // one the page opened on): nothing new to read or show.
-    bool repeatsLoad() const;
     // The page's reads ended, shown or failed: the load has ended.
-    void pageReadsEnded(bool shown);
+    void pageReadsEnded();
     // The main tab shows: the page's reads, those started for it if any.
     void showMainModes();
     // A step of the page's reads that failed ends them: the next load asks
@@ -502,13 +498,6 @@ private:
     // answered, and not yet taken by the main tab showing.
     enum class ReadAhead { None, Running, Answered };
     ReadAhead m_readAhead = ReadAhead::None;
-    // The device entry the page's last reads were asked at.
-    quint64 m_readsEntry = 0;
-    // The page's load: the entry its reads were asked at, and whether it is
-    // reading or shown (none before a load, and after a failed one).
-    enum class Load { None, Reading, Shown };
-    Load m_load = Load::None;
-    quint64 m_loadEntry = 0;
     bool m_loaded = false;
     TableAhead m_tableAhead;
     // The key numbers of the keyboard's layout, as its profile lists them.

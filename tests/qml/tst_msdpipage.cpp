@@ -500,6 +500,9 @@ private slots:
         // page's gate for this edition (a version read answered first) is
         // another matter.
         DeviceManager* devicePage = list->deviceManager();
+        const QString path = record->getDeviceDataInfo().devicePath;
+        // Once the home list has selected it, as it does what it lists.
+        QTRY_VERIFY_WITH_TIMEOUT(devicePage->getDevice(path) && list->currentIndex() == 0, ScanTimeoutMs);
         QVERIFY(devicePage->initDevice(
             {{"deviceName", model}, {"deviceType", 1}, {"devicePath", record->getDeviceDataInfo().devicePath}}));
         harness.item(QStringLiteral("switchView"))->setProperty("currentIndexID", 1);
@@ -517,7 +520,7 @@ private slots:
                                   levelsIn(SimMouse::dpiRecord({500, 1200, 2000, 4000, 5000}, 1)), ScanTimeoutMs);
         QTRY_VERIFY(!engine->busy());
         QCOMPARE(levelsAt(mouse.firmware, own), ownLevels);
-        QCOMPARE(levelsShown(), (QStringList {"500", "1200", "2000", "4000", "5000"}));
+        QTRY_COMPARE(levelsShown(), (QStringList {"500", "1200", "2000", "4000", "5000"}));
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

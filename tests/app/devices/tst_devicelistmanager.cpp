@@ -799,7 +799,8 @@ private slots:
         const auto edition = qScopeGuard([] { Edition::setForTest(QString()); });
         Program p(Response::json(200, adReply("[]")));
         p.fakeDevices();
-        p.plug("Astrel A1");
+        // This edition lists its own models only.
+        p.plug("Ludex N1");
         QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 1, ScanTimeoutMs);
         QTRY_COMPARE(p.list->deviceModel()->rowCount(), 1);
         DeviceInfo* record = p.records().first();
