@@ -12,6 +12,7 @@
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
+#include "shell/Edition.h"
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
@@ -94,7 +95,7 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     , m_languageManager(languageManager)
     , m_deviceModel(new DeviceModel)
     , m_assistant(new AiAssistantManager(this))
-    , m_deviceHandler(new DeviceHandler(discoveryMode(ProductSeries)))
+    , m_deviceHandler(new DeviceHandler(discoveryMode(Edition::series())))
     , m_advertisements(new HomeAdvertisements(this))
 {
     connect(m_advertisements, &HomeAdvertisements::fetched, this, &DeviceListManager::appendAdvertisements);
@@ -117,11 +118,14 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
 
 // The end's bound holds from its start, the pairing's stop included; a
 // pairing thread deaf to its stop is waited for once more at the very end,
-// within the pairing exchange's bound.
+// until the pairing exchange's bound counted from the stop: by then the
+// exchange it was stuck in has returned, and the end takes no longer than
+// the longer of the two bounds.
 DeviceListManager::~DeviceListManager()
 {
     const DataEngineTiming timing = DataEngineTiming::current();
     const QDeadlineTimer deadline(timing.finishLimitMs);
+    const QDeadlineTimer pairingExchangeEnd(PairingTiming::current().exchangeLimitMs);
     // Nothing waiting may reach the objects released below.
     m_rebuild.clear();
     m_updates.clear();
@@ -143,7 +147,7 @@ DeviceListManager::~DeviceListManager()
     delete m_dataHandler;
     // Last: the pages above may still use the listed device objects.
     delete m_deviceHandler;
-    DevicePairManager::joinReleasedThreads(QDeadlineTimer(PairingTiming::current().exchangeLimitMs));
+    DevicePairManager::joinReleasedThreads(pairingExchangeEnd);
 }
 
 // The user's writes still queued reach the device while the pages that

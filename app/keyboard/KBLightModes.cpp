@@ -105,6 +105,7 @@ bool KBLightingManager::chainStep(ChainStep step, const QVariantMap& retMap, con
         return true;
     if (m_readAhead == ReadAhead::Running)
         m_readAhead = ReadAhead::None;
+    pageReadsEnded();
     return false;
 }
 
@@ -200,6 +201,8 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
     setCurrentLightMode(m_index, false);
     if (m_readAhead == ReadAhead::Running)
         m_readAhead = ReadAhead::Answered;
+    else
+        pageReadsEnded();
     if (m_chain.goesOn())
         emit emitGetBacklightSwitch();
     m_chain.finish();
@@ -238,7 +241,9 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     const FixedLightMode* fixed = row.type == Fixed ? fixedModeAt(currentIndex) : nullptr;
     if (row.id == NoMode || (!dynamic && !fixed))
         return;
-    clearSelection();
+    // A load showing the mode shown again keeps the keys chosen.
+    if (flag || row.id != m_id)
+        clearSelection();
     if (flag) {
         m_keyPalette = {};
         switchMode(MainGrid, row.id);

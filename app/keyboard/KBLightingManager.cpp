@@ -125,6 +125,8 @@ void KBLightingManager::clearSelection()
         m_service->clearSelectedDeviceKey();
 }
 
+// Keys chosen are cleared where the page changes tab or mode, not here: a
+// load again for the mode shown keeps them.
 void KBLightingManager::loadInfo(int pageIndex)
 {
     m_chain.setModule(pageIndex);
@@ -139,10 +141,16 @@ void KBLightingManager::loadInfo(int pageIndex)
     // configuration's.
     if (m_readAhead == ReadAhead::None || !m_chain.current(m_device))
         startPageReads();
+    change(m_loaded, false, &KBLightingManager::loadedChanged);
     setSubmoduleNameList(InteractiveManager::getLightSubmoduleNames(m_deviceType, m_deviceName));
     connectKeyboardService();
     if (m_moduleName == QLatin1String("UnderShaft") && m_readAhead != ReadAhead::None)
         showMainModes();
+}
+
+void KBLightingManager::pageReadsEnded()
+{
+    change(m_loaded, true, &KBLightingManager::loadedChanged);
 }
 
 void KBLightingManager::readAhead(int module)
@@ -162,19 +170,24 @@ void KBLightingManager::startPageReads()
 void KBLightingManager::showMainModes()
 {
     const ReadAhead reads = std::exchange(m_readAhead, ReadAhead::None);
-    if (reads == ReadAhead::None || !m_chain.current(m_device))
+    if (reads == ReadAhead::None || !m_chain.current(m_device)) {
         initDynamicLightMode();
-    else if (reads == ReadAhead::Answered)
+    } else if (reads == ReadAhead::Answered) {
         setCurrentLightMode(m_index, false);
+        pageReadsEnded();
+    }
 }
 
-// A read ahead that the page did not take is let go with the page.
+// A read ahead that the page did not take is let go with the page. Keys
+// chosen on another page mean nothing here.
 void KBLightingManager::onPageIndexChanged(int pageIndex)
 {
     m_chain.onPageIndexChanged(pageIndex);
     if (pageIndex != InteractiveManager::KbLighting) {
         m_readAhead = ReadAhead::None;
         m_tableAhead = {};
+    } else {
+        clearSelection();
     }
     readAhead(pageIndex);
 }
@@ -193,7 +206,6 @@ void KBLightingManager::connectKeyboardService()
 {
     if (!m_service)
         return;
-    m_service->clearSelectedDeviceKey();
     disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
     connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBLightingManager::onDeviceKeyClicked);
 }

@@ -68,6 +68,9 @@ class KBLightingManager : public QObject
     Q_PROPERTY(QString lightModeName READ lightModeName WRITE setLightModeName NOTIFY lightModeNameChanged)
     // The series whose mode grid carries the backlight toggle.
     Q_PROPERTY(bool hasBacklightToggle READ hasBacklightToggle NOTIFY deviceNameChanged)
+    // The page's load has ended: its reads are shown, or failed. False while
+    // a load reads.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 
 public:
     static constexpr int ToastMs = 3000;
@@ -151,6 +154,7 @@ public:
     bool backlightSwitch() const { return m_backlightSwitch; }
     int configType() const { return m_configType; }
     QString lightModeName() const { return m_lightModeName; }
+    bool loaded() const { return m_loaded; }
 
     // The mode that setCurrentLightMode applied last; -1 before any.
     int id() const { return m_id; }
@@ -279,6 +283,7 @@ signals:
     void configTypeChanged();
     void lightModeNameChanged();
     void deviceNameChanged();
+    void loadedChanged();
 
 private:
     void loadDeviceConfig();
@@ -287,6 +292,8 @@ private:
     void clearSelection();
     void initDynamicLightMode();
     void startPageReads();
+    // The page's reads ended, shown or failed: the load has ended.
+    void pageReadsEnded();
     // The main tab shows: the page's reads, those started for it if any.
     void showMainModes();
     // The page's reads, one after another (PageReadChain's steps).
@@ -496,6 +503,7 @@ private:
     // answered, and not yet taken by the main tab showing.
     enum class ReadAhead { None, Running, Answered };
     ReadAhead m_readAhead = ReadAhead::None;
+    bool m_loaded = false;
     TableAhead m_tableAhead;
     // The key numbers of the keyboard's layout, as its profile lists them.
     QVariantList m_profileKeys;

@@ -33,6 +33,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -133,7 +134,8 @@ class TestKBLightingPage : public QObject
     };
 
     // Plugs in a keyboard holding every key of custom mode slot in held
-    // (holdCustomMode) and opens its lighting page, once the keys show it.
+    // (holdCustomMode) and opens its lighting page, once its load has ended
+    // and the keys show it.
     void openOnHeldMode(ViewHandler* view, SimModel& keyboard, int slot, const QColor& held, int timeoutMs,
                         HeldKeys* opened)
     {
@@ -143,6 +145,7 @@ class TestKBLightingPage : public QObject
         QVERIFY(page.manager && page.service);
         QVERIFY(keysMade(*page.service));
         const KBServiceManager::ItemList keys = page.service->deviceKeyItemList();
+        QTRY_VERIFY_WITH_TIMEOUT(page.manager->loaded(), timeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(keys.last()->property("keyLightingColor").value<QColor>(), held, timeoutMs);
         QCOMPARE(page.manager->id(), slot);
         *opened = {page.page, page.service, page.manager, keys};
@@ -187,6 +190,30 @@ class TestKBLightingPage : public QObject
         keyboard.plugIn();
         openLightingPage(view, opened);
         return breathing;
+    }
+
+    // The keyboard with two profiles (openOnTwoProfiles) on its lighting
+    // page, settled on profile 0's breathing (settleOnBreathing); the log
+    // taken from the window's start.
+    struct TwoProfiles
+    {
+        LogCapture log;
+        ViewHandler* view = nullptr;
+        std::unique_ptr<WiredKeyboard> keyboard;
+        LightingPage opened;
+        // Profile 1's breathing record's address.
+        quint32 breathing = 0;
+        QPointer<BaseDevice> device;
+    };
+
+    // two->device is left null when it failed.
+    void settleOnTwoProfiles(TwoProfiles* two)
+    {
+        two->view = startWindow();
+        QVERIFY(two->view);
+        two->keyboard = std::make_unique<WiredKeyboard>(hid);
+        two->breathing = openOnTwoProfiles(two->view, *two->keyboard, &two->opened);
+        settleOnBreathing(two->opened, &two->device);
     }
 
     // The page opened, on tab (the indicator's is 2, its module tabModule)
@@ -866,26 +893,22 @@ private slots:
     void redTypedBeforeThePageReadsTheProfileSwitchedTo()
     {
         QFETCH(int, afterMs);
-        LogCapture log;
-        ViewHandler* view = startWindow();
-        QVERIFY(view);
-        WiredKeyboard keyboard(hid);
-        LightingPage opened;
-        const quint32 breathing = openOnTwoProfiles(view, keyboard, &opened);
-        QPointer<BaseDevice> device;
-        settleOnBreathing(opened, &device);
-        QVERIFY(device);
+        TwoProfiles two;
+        settleOnTwoProfiles(&two);
+        QVERIFY(two.device);
+        SimFirmware& firmware = two.keyboard->firmware;
 
-        switchThenTypeRed(view, keyboard, *device, afterMs);
-        QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"),
+        switchThenTypeRed(two.view, *two.keyboard, *two.device, afterMs);
+        QTRY_COMPARE_WITH_TIMEOUT(firmware.memory(two.breathing, 8), QByteArray::fromHex("504b0100 05ffff00"),
                                   ScanTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.manager->latestColor().toUpper(), QStringLiteral("#05FFFF"), ScanTimeoutMs);
-        QCOMPARE(opened.manager->brightness(), 80);
-        QTRY_VERIFY(!opened.page->dataHandler()->busy());
-        QVERIFY(requestsAnswered(*device));
-        QCOMPARE(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
-        QCOMPARE(keyboard.firmware.memory(firstBreathing(), 8), QByteArray::fromHex("3c460100 0a80ff00"));
-        noQmlWarnings(log);
+        QTRY_COMPARE_WITH_TIMEOUT(two.opened.manager->latestColor().toUpper(), QStringLiteral("#05FFFF"),
+                                  ScanTimeoutMs);
+        QCOMPARE(two.opened.manager->brightness(), 80);
+        QTRY_VERIFY(!two.opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(firmware.memory(two.breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
+        QCOMPARE(firmware.memory(firstBreathing(), 8), QByteArray::fromHex("3c460100 0a80ff00"));
+        noQmlWarnings(two.log);
     }
 
     // Red 5 typed as the keyboard's button moves it to profile 1 (written
@@ -907,38 +930,35 @@ private slots:
         QFETCH(int, redAfterMs);
         QFETCH(int, backAfterMs);
         QFETCH(bool, sevenAfterTheReread);
-        LogCapture log;
-        ViewHandler* view = startWindow();
-        QVERIFY(view);
-        WiredKeyboard keyboard(hid);
-        LightingPage opened;
-        const quint32 breathing = openOnTwoProfiles(view, keyboard, &opened);
-        QPointer<BaseDevice> device;
-        settleOnBreathing(opened, &device);
-        QVERIFY(device);
-        KBLightingManager* manager = opened.manager;
-        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        TwoProfiles two;
+        settleOnTwoProfiles(&two);
+        QVERIFY(two.device);
+        WiredKeyboard& keyboard = *two.keyboard;
+        BaseDevice& device = *two.device;
+        KBLightingManager* manager = two.opened.manager;
+        ReadDataHandler* engine = two.opened.page->dataHandler();
+        ConfigureManager* configurations = two.view->deviceListManager()->configureManager();
 
-        switchThenTypeRed(view, keyboard, *device, redAfterMs);
+        switchThenTypeRed(two.view, keyboard, device, redAfterMs);
         if (backAfterMs < 0)
-            QTRY_COMPARE(keyboard.firmware.memory(breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
+            QTRY_COMPARE(keyboard.firmware.memory(two.breathing, 8), QByteArray::fromHex("504b0100 05ffff00"));
         else
             QTest::qWait(backAfterMs);
         keyboard.pressProfileButton(0);
-        QTRY_COMPARE(device->getCurConfigRecord(), 0);
+        QTRY_COMPARE(device.getCurConfigRecord(), 0);
         if (sevenAfterTheReread) {
             QTRY_COMPARE_WITH_TIMEOUT(manager->brightness(), 60, ScanTimeoutMs);
-            QTRY_VERIFY(!opened.page->dataHandler()->busy());
-            QVERIFY(requestsAnswered(*device));
+            QTRY_VERIFY(!engine->busy());
+            QVERIFY(requestsAnswered(device));
         }
-        typeRed(view, '7');
+        typeRed(two.view, '7');
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(firstBreathing(), 8).toHex(' '),
                                   QByteArray::fromHex("3c460100 0780ff00").toHex(' '), ScanTimeoutMs);
-        QTRY_VERIFY(!opened.page->dataHandler()->busy());
-        QVERIFY(requestsAnswered(*device));
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(requestsAnswered(device));
         // Red 5 landed in whichever profile the keyboard was in as it was
         // written, with that profile's other values; nothing else moved.
-        const QByteArray second = keyboard.firmware.memory(breathing, 8).toHex(' ');
+        const QByteArray second = keyboard.firmware.memory(two.breathing, 8).toHex(' ');
         QVERIFY2(second == QByteArray::fromHex("504b0100 05ffff00").toHex(' ')
                      || second == QByteArray::fromHex("504b0100 ffffff00").toHex(' '),
                  second.constData());
@@ -947,7 +967,7 @@ private slots:
         QTRY_COMPARE(configurations->currentConfigId(), 0);
         QTRY_COMPARE(manager->latestColor().toUpper(), QStringLiteral("#0780FF"));
         QCOMPARE(manager->brightness(), 60);
-        noQmlWarnings(log);
+        noQmlWarnings(two.log);
     }
 
     // The indicator light's decorative effect, its red typed while the page
@@ -1034,6 +1054,46 @@ private slots:
         QVERIFY(requestsAnswered(*devicePage->currentDevice()));
         QCOMPARE(manager->latestColor(), QStringLiteral("#FFF500"));
         QCOMPARE(shown(QStringLiteral("currentColourText"))->property("text").toString(), QStringLiteral("#FFF500"));
+        noQmlWarnings(log);
+    }
+
+    // A key chosen once the page shows the mode's colours, while a load for
+    // the configuration shown runs (the configurations page announcing the
+    // one the page opened on, the keyboard holding the page's requests
+    // meanwhile), stays chosen: the paint, once the load has ended, lands
+    // on it.
+    void aKeyChosenBeforeTheLoadEndsTakesThePaint()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid);
+        constexpr int Slot = 5;
+        holdCustomMode(keyboard, Slot, QColor(20, 40, 60));
+        HeldKeys opened;
+        openOnHeldMode(view, keyboard, Slot, QColor(20, 40, 60), ScanTimeoutMs, &opened);
+        QVERIFY(opened.manager);
+        ReadDataHandler* engine = opened.page->dataHandler();
+        QTRY_VERIFY(!engine->busy());
+        const QPointer<BaseDevice> device = opened.page->currentDevice();
+        QVERIFY(device && requestsAnswered(*device));
+        QQuickItem* key = keyItemNamed(*opened.service, QStringLiteral("Q"));
+        QVERIFY(key);
+
+        keyboard.device->holdRequests(true);
+        emit view->deviceListManager()->configureManager()->currentConfigurationChanged();
+        sweep(opened.service, key);
+        keyboard.device->holdRequests(false);
+        QTRY_VERIFY_WITH_TIMEOUT(opened.manager->loaded(), ScanTimeoutMs);
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(requestsAnswered(*device));
+        ToastLog toasts(view->promptManager());
+        const QColor red(255, 0, 0);
+        opened.manager->setLatestColor(red.name().toUpper());
+        opened.manager->setLightingMatrix();
+        QCOMPARE(key->property("keyLightingColor").value<QColor>(), red);
+        QTRY_COMPARE(Lighting::keyColour(keyboard.firmware, Slot, key->property("layoutKey").toInt()), red);
+        QVERIFY2(toasts.isEmpty(), qPrintable(toasts.shown().join('\n')));
         noQmlWarnings(log);
     }
 };

@@ -3,6 +3,7 @@
 #include "MainViewHarness.h"
 #include "RequestsAnswered.h"
 #include "SimHidBackend.h"
+#include "SimInternetMouse.h"
 #include "SimMouse.h"
 #include "SimNordic54Mouse.h"
 #include "SimUsbRegistry.h"
@@ -10,6 +11,7 @@
 #include "ToastLog.h"
 
 #include "core/BaseDevice.h"
+#include "core/ModelData.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
@@ -18,6 +20,7 @@
 #include "mouse/MSDpiManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/DeviceConfigEngine.h"
+#include "shell/Edition.h"
 #include "shell/PointerCenter.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
@@ -485,6 +488,142 @@ private slots:
         QVERIFY(dpi->gridViewIndex() >= 1 && dpi->gridViewIndex() <= expected.size());
         const int chosen = quint8(mouse.firmware.memory(mouse.area(0) + SimNordic54Mouse::DpiLevel, 1).at(0));
         QVERIFY2(chosen < expected.size(), qPrintable(QString::number(chosen)));
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // The mouse's own button moves it to its second configuration, which
+    // holds four levels, while the page still shows the first one's five
+    // (the mouse holds the page's requests meanwhile): the fifth level
+    // chosen, or a resolution written for it, is refused where the mouse
+    // is, with its own toast, and neither configuration's levels nor its
+    // chosen level move.
+    void anEditOfALevelTheConfigurationLacksIsRefused_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("toast");
+        QTest::addRow("level chosen") << "chosen"
+                                      << "error: Failed to set current DPI level";
+        QTest::addRow("resolution written") << "written"
+                                            << "error: Failed to set DPI value";
+    }
+
+    void anEditOfALevelTheConfigurationLacksIsRefused()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, toast);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
+                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
+        const QByteArray fourLevels = SimMouse::dpiRecord({500, 1000, 2000, 4000}, 1);
+        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::DpiRecord, fourLevels);
+        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, fourLevels.left(16));
+        mouse.plugIn();
+        const auto unplug = qScopeGuard([&mouse] {
+            mouse.device->holdRequests(false);
+            mouse.device->unplug();
+        });
+        MSDpiManager* dpi = nullptr;
+        openDpiPage(view, &dpi);
+        QVERIFY(dpi);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"400", "800", "1600", "3200", "6400"}), ScanTimeoutMs);
+        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
+        const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
+        QVERIFY(device);
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(requestsAnswered(*device));
+        // Each configuration's levels, Y levels and chosen level.
+        const auto held = [&mouse] {
+            QByteArrayList records;
+            for (int configuration : {0, 1}) {
+                const quint32 area = mouse.area(configuration);
+                records << levelsAt(mouse.firmware, area + SimNordic54Mouse::DpiRecord)
+                        << mouse.firmware.memory(area + SimNordic54Mouse::YDpiRecord, 16).toHex(' ')
+                        << mouse.firmware.memory(area + SimNordic54Mouse::DpiLevel, 1).toHex();
+            }
+            return records;
+        };
+
+        mouse.pressConfigurationButton(1);
+        QTRY_COMPARE(device->getCurConfigRecord(), 1);
+        mouse.device->holdRequests(true);
+        const QByteArrayList before = held();
+        ToastLog toasts(view->promptManager());
+        if (edit == QLatin1String("chosen"))
+            click(cell(5));
+        else
+            QVERIFY(dpi->updatCurrentDpiValue(5, 1200, 1200));
+        mouse.device->holdRequests(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!toasts.isEmpty(), ScanTimeoutMs);
+        QTRY_VERIFY(!engine->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(toasts.shown(), QStringList {toast});
+        QCOMPARE(held(), before);
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // The internet-bar edition, an administrator signed in: the N7 mouse,
+    // which has a wireless product id only, is listed over its receiver, and
+    // a resolution typed on its DPI page goes into the account's copy of its
+    // configuration; its own levels stay as they were.
+    void internetBarMouseIsEditedInTheAccountsCopy()
+    {
+        Edition::setForTest(QStringLiteral("Cybercafe"));
+        const auto edition = qScopeGuard([] { Edition::setForTest(QString()); });
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        view->setPermission(1);
+        view->setLoginSuccess(true);
+        const QString model = QStringLiteral("Ludex N7");
+        server.on(QStringLiteral("/%1/version.json").arg(model),
+                  LocalHttpServer::Response::json(200, R"({"Device": []})"));
+        SimInternetMouse mouse(hid, model, QStringLiteral("wireless"));
+        const auto unplug = qScopeGuard([&mouse] { mouse.device->unplug(); });
+        // Configuration 0's own area, and the account's copy of it.
+        const quint32 own = mouse.area(0) + SimNordic54Mouse::DpiRecord;
+        const quint32 copy = mouse.area(ModelData::AccountAreaOffset - 1) + SimNordic54Mouse::DpiRecord;
+        const QByteArray copyLevels = SimMouse::dpiRecord({500, 1000, 2000, 4000, 5000}, 1);
+        mouse.firmware.writeMemory(copy, copyLevels);
+        mouse.firmware.writeMemory(copy - SimNordic54Mouse::DpiRecord + SimNordic54Mouse::YDpiRecord,
+                                   copyLevels.left(16));
+        const QByteArray ownLevels = levelsAt(mouse.firmware, own);
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        QCOMPARE(record->getDeviceDataInfo().deviceName, model);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDevice()->worksInAccountCopies(), ScanTimeoutMs);
+        // Straight to its device page, which opens on the DPI page: the home
+        // page's gate for this edition (a version read answered first) is
+        // another matter.
+        DeviceManager* devicePage = list->deviceManager();
+        const QString path = record->getDeviceDataInfo().devicePath;
+        // Once the home list has selected it, as it does what it lists.
+        QTRY_VERIFY_WITH_TIMEOUT(devicePage->getDevice(path) && list->currentIndex() == 0, ScanTimeoutMs);
+        QVERIFY(devicePage->initDevice(
+            {{"deviceName", model}, {"deviceType", 1}, {"devicePath", record->getDeviceDataInfo().devicePath}}));
+        harness.item(QStringLiteral("switchView"))->setProperty("currentIndexID", 1);
+        QTRY_VERIFY_WITH_TIMEOUT(page() && page()->isVisible(), ScanTimeoutMs);
+        auto* dpi =
+            qobject_cast<MSDpiManager*>(view->rootContext()->contextProperty("ms_dpi_manager").value<QObject*>());
+        QVERIFY(dpi);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"500", "1000", "2000", "4000", "5000"}), ScanTimeoutMs);
+        QCOMPARE(dpi->gridViewIndex(), 2);
+        ReadDataHandler* engine = devicePage->dataHandler();
+        QTRY_VERIFY(!engine->busy());
+
+        typeValue(view, QStringLiteral("1200"));
+        QTRY_COMPARE_WITH_TIMEOUT(levelsAt(mouse.firmware, copy),
+                                  levelsIn(SimMouse::dpiRecord({500, 1200, 2000, 4000, 5000}, 1)), ScanTimeoutMs);
+        QTRY_VERIFY(!engine->busy());
+        QCOMPARE(levelsAt(mouse.firmware, own), ownLevels);
+        QTRY_COMPARE(levelsShown(), (QStringList {"500", "1200", "2000", "4000", "5000"}));
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

@@ -799,7 +799,8 @@ private slots:
         const auto edition = qScopeGuard([] { Edition::setForTest(QString()); });
         Program p(Response::json(200, adReply("[]")));
         p.fakeDevices();
-        p.plug("Astrel A1");
+        // This edition lists its own models only.
+        p.plug("Ludex N1");
         QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 1, ScanTimeoutMs);
         QTRY_COMPARE(p.list->deviceModel()->rowCount(), 1);
         DeviceInfo* record = p.records().first();
@@ -1223,19 +1224,31 @@ private slots:
     }
 
     // A pairing thread stuck in an exchange with the receiver, deaf to its
-    // stop: the program still ends within the end's bound and the pairing
-    // exchange's, and the thread, once its exchange returns, ends and is
-    // freed.
+    // stop: the program still ends within one bound, the longer of the
+    // end's and the pairing exchange's (counted from the pairing's stop),
+    // and the thread, once its exchange returns, ends and is freed. Also
+    // when the stop takes the end's whole bound.
+    void pairingDeafToItsStopLeavesTheEndItsBound_data()
+    {
+        QTest::addColumn<int>("stopPercent");
+        QTest::addColumn<int>("exchangeLimitMs");
+        QTest::addRow("exchange bound within the end's") << DataEngineTiming::DefaultPairingStopPercent << 300;
+        QTest::addRow("exchange bound past the end's, the stop taking it all") << 100 << 2000;
+    }
+
     void pairingDeafToItsStopLeavesTheEndItsBound()
     {
+        QFETCH(int, stopPercent);
+        QFETCH(int, exchangeLimitMs);
         DataEngineTiming shortEnd;
         shortEnd.finishLimitMs = 1000;
         shortEnd.finishStopMarginMs = 300;
+        shortEnd.pairingStopPercent = stopPercent;
         DataEngineTiming::setForTest(shortEnd);
         const auto restore = qScopeGuard([] { DataEngineTiming::setForTest({}); });
         EndlessPairing pairing;
         PairingTiming exchange = PairingTiming::current();
-        exchange.exchangeLimitMs = 300;
+        exchange.exchangeLimitMs = exchangeLimitMs;
         PairingTiming::setForTest(exchange);
         QVERIFY(pairing.start());
         // Held far past both bounds, unless let go.
@@ -1246,7 +1259,7 @@ private slots:
         const qint64 endMs = clock.elapsed();
         pairing.letGo.release();
 
-        const qint64 boundMs = shortEnd.finishLimitMs + exchange.exchangeLimitMs + 500;
+        const qint64 boundMs = std::max(shortEnd.finishLimitMs, exchange.exchangeLimitMs) + 500;
         QVERIFY2(endMs < boundMs, qPrintable(QString("the end took %1 ms").arg(endMs)));
         QTRY_VERIFY_WITH_TIMEOUT(!pairing.thread, ScanTimeoutMs);
     }
@@ -1305,7 +1318,8 @@ private slots:
     // The end as main runs it, with a pairing deaf to its stop past the
     // end's bound: the thread is joined once its exchange returns, before
     // the HID backend and the message handler go with the process, and the
-    // process exits within the end's bound and the pairing exchange's.
+    // process exits within the longer of the end's bound and the pairing
+    // exchange's.
     void deafPairingIsJoinedBeforeTheProcessEnds()
     {
         constexpr int FinishLimitMs = 1000;
@@ -1318,7 +1332,7 @@ private slots:
         const QRegularExpressionMatch took = QRegularExpression("the end took (\\d+) ms").match(child.output());
         QVERIFY(took.hasMatch());
         const int endMs = took.captured(1).toInt();
-        QVERIFY2(endMs < FinishLimitMs + PairingTiming::DefaultExchangeLimitMs, qPrintable(child.output()));
+        QVERIFY2(endMs < std::max(FinishLimitMs, PairingTiming::DefaultExchangeLimitMs), qPrintable(child.output()));
     }
 };
 

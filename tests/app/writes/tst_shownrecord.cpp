@@ -1,3 +1,4 @@
+#include "DeviceTestAccess.h"
 #include "GuiExchangeCheck.h"
 #include "KeyboardLightingMemory.h"
 #include "OpenedInternetMouse.h"
@@ -154,7 +155,8 @@ private slots:
         });
         QTRY_VERIFY(inside);
         m_keyboard.pressProfileButton(2);
-        QTest::qWait(200);
+        QTRY_VERIFY(DeviceTestAccess::reportsWaiting(device()));
+        QCOMPARE(device().getCurConfigRecord(), 0);
         go = true;
         worker.join();
         QVERIFY(written);

@@ -38,3 +38,8 @@ int DeviceTestAccess::lockWaiters(const BaseDevice& device)
 {
     return device.m_lockWaiters.load(std::memory_order_relaxed);
 }
+
+bool DeviceTestAccess::reportsWaiting(const BaseDevice& device)
+{
+    return device.reportsWaiting();
+}

@@ -28,4 +28,7 @@ public:
     // anything: a checking build sees the waiting thread's earlier reads as
     // unsynchronised with what the caller does next, as in the program.
     static int lockWaiters(const BaseDevice& device);
+    // Reports the device sent that wait to be decoded, another thread
+    // holding the device.
+    static bool reportsWaiting(const BaseDevice& device);
 };
