@@ -22,6 +22,7 @@
 #include "keyboard/KBLightingManager.h"
 #include "keyremap/KBServiceManager.h"
 #include "settings/ConfigureManager.h"
+#include "settings/ConfigureTiming.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/ThemeManager.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <memory>
@@ -1020,6 +1022,52 @@ private slots:
         QVERIFY(requestsAnswered(*device));
         QCOMPARE(keyboard.firmware.memory(second, 8).toHex(' '), QByteArray::fromHex("504b0100 05ffff00").toHex(' '));
         QCOMPARE(keyboard.firmware.memory(first, 8).toHex(' '), QByteArray::fromHex("3c460100 0a80ff00").toHex(' '));
+        noQmlWarnings(log);
+    }
+
+    // The keyboard's own button moves it to profile 1 and, before the page
+    // follows, a red is typed on the atmosphere light and the charge light
+    // picked before the write answers: the write, completed in profile 1,
+    // leaves the panel on the charge light, as profile 1 holds it.
+    void indicatorPickedWhileAWriteIsOnItsWayStaysShown()
+    {
+        LogCapture log;
+        ConfigureTiming slowFollow;
+        slowFollow.followDeviceMs = 60000;
+        ConfigureTiming::setForTest(slowFollow);
+        const auto timing = qScopeGuard([] { ConfigureTiming::setForTest({}); });
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid, QStringLiteral("K680diy 75"));
+        const quint32 atmosphere = SimFirmware::keyboardProfilePage(1) + Lighting::AtmosphereLight;
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + Lighting::AtmosphereLight,
+                                      QByteArray::fromHex("3c460100 0a80ff00"));
+        keyboard.firmware.writeMemory(atmosphere, QByteArray::fromHex("504b0100 ffffff00"));
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + Lighting::ChargeLight,
+                                      QByteArray::fromHex("28460100 11223300"));
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QPointer<BaseDevice> device;
+        settleOnBreathing(opened, &device, 2, QStringLiteral("RgbIndicator"));
+        QVERIFY(device);
+        KBLightingManager* manager = opened.manager;
+        QCOMPARE(manager->atmosphereLight(), 1);
+
+        keyboard.pressProfileButton(1);
+        QTRY_COMPARE(device->getCurConfigRecord(), 1);
+        keyboard.device->holdRequests(true);
+        typeRed(view, '5');
+        manager->initChargeDynamicLightMode();
+        keyboard.device->holdRequests(false);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.memory(atmosphere, 8).toHex(' '),
+                                  QByteArray::fromHex("504b0100 05ffff00").toHex(' '), ScanTimeoutMs);
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*device));
+        QTRY_COMPARE(manager->latestColor().toUpper(), QStringLiteral("#112233"));
+        QCOMPARE(manager->chargeLight(), 1);
+        QCOMPARE(manager->atmosphereLight(), 0);
+        QCOMPARE(manager->moduleName(), QStringLiteral("RgbIndicator"));
         noQmlWarnings(log);
     }
 
