@@ -42,6 +42,8 @@ namespace {
 constexpr int ScanTimeoutMs = 5000;
 constexpr quint32 CurrentLevelByte = SimNordic54Mouse::FirstArea + SimNordic54Mouse::DpiLevel;
 const QString Model = QStringLiteral("Oskel X1");
+// The first configuration's levels as the mouse leaves the factory.
+const QStringList FirstShown {"400", "800", "1600", "3200", "6400"};
 // Where a level record keeps its count of levels − 1.
 constexpr int LevelCountByte = 14;
 
@@ -120,6 +122,48 @@ private:
 
         QTRY_VERIFY_WITH_TIMEOUT(page() && page()->isVisible(), ScanTimeoutMs);
         *opened = qobject_cast<MSDpiManager*>(view->rootContext()->contextProperty("ms_dpi_manager").value<QObject*>());
+    }
+
+    // A mouse whose second configuration holds levels of its own (X and Y
+    // alike), plugged in with its DPI page open on the first one's five
+    // levels and all it asked answered; let go of and unplugged when it goes.
+    struct TwoConfigurations
+    {
+        ViewHandler* view = nullptr;
+        std::unique_ptr<SimNordic54Mouse> mouse;
+        MSDpiManager* dpi = nullptr;
+        ReadDataHandler* engine = nullptr;
+        QPointer<BaseDevice> device;
+
+        ~TwoConfigurations()
+        {
+            if (!mouse)
+                return;
+            mouse->device->holdRequests(false);
+            mouse->device->unplug();
+        }
+    };
+
+    // two->device is left null when it failed.
+    void openOnTwoConfigurations(const QVector<quint16>& secondLevels, TwoConfigurations* two)
+    {
+        two->view = startWindow();
+        QVERIFY(two->view);
+        two->mouse = std::make_unique<SimNordic54Mouse>(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
+                                                        SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
+        SimNordic54Mouse& mouse = *two->mouse;
+        const QByteArray levels = SimMouse::dpiRecord(secondLevels, 1);
+        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::DpiRecord, levels);
+        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, levels.left(16));
+        mouse.plugIn();
+        openDpiPage(two->view, &two->dpi);
+        QVERIFY(two->dpi);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), FirstShown, ScanTimeoutMs);
+        DeviceManager* page = two->view->deviceListManager()->deviceManager();
+        two->engine = page->dataHandler();
+        QTRY_VERIFY(!two->engine->busy());
+        QVERIFY(page->currentDevice() && requestsAnswered(*page->currentDevice()));
+        two->device = page->currentDevice();
     }
 
     QStringList levelsShown() const
@@ -286,51 +330,37 @@ private slots:
         QFETCH(QVector<quint16>, held);
         QFETCH(QVector<quint16>, written);
         LogCapture log;
-        ViewHandler* view = startWindow();
-        QVERIFY(view);
-        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
-                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
-        const quint32 first = mouse.area(0);
-        const quint32 second = mouse.area(1);
-        const QByteArray secondLevels = SimMouse::dpiRecord(held, 1);
-        mouse.firmware.writeMemory(second + SimNordic54Mouse::DpiRecord, secondLevels);
-        mouse.firmware.writeMemory(second + SimNordic54Mouse::YDpiRecord, secondLevels.left(16));
-        mouse.plugIn();
-        const auto unplug = qScopeGuard([&mouse] { mouse.device->unplug(); });
-        MSDpiManager* dpi = nullptr;
-        openDpiPage(view, &dpi);
-        QVERIFY(dpi);
-        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"400", "800", "1600", "3200", "6400"}), ScanTimeoutMs);
-        QCOMPARE(dpi->gridViewIndex(), 2);
-        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
-        QTRY_VERIFY(!engine->busy());
-        const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
-        QVERIFY(device && requestsAnswered(*device));
+        TwoConfigurations two;
+        openOnTwoConfigurations(held, &two);
+        QVERIFY(two.device);
+        const quint32 first = two.mouse->area(0);
+        const quint32 second = two.mouse->area(1);
+        QCOMPARE(two.dpi->gridViewIndex(), 2);
         const std::map<QString, std::function<void()>> edits {
-            {"typed", [&] { typeValue(view, QStringLiteral("1200")); }},
+            {"typed", [&] { typeValue(two.view, QStringLiteral("1200")); }},
             {"added", [&] { click(cell(0)); }},
-            {"deleted", [&] { deleteLevel(view, 5); }},
+            {"deleted", [&] { deleteLevel(two.view, 5); }},
         };
 
-        mouse.pressConfigurationButton(1);
-        QTRY_COMPARE(device->getCurConfigRecord(), 1);
+        two.mouse->pressConfigurationButton(1);
+        QTRY_COMPARE(two.device->getCurConfigRecord(), 1);
         QTest::qWait(afterMs);
         edits.at(edit)();
         const QByteArray expected = levelsIn(SimMouse::dpiRecord(written, 1));
         QStringList expectedShown;
         for (quint16 level : written)
             expectedShown << QString::number(level);
-        QTRY_COMPARE_WITH_TIMEOUT(levelsAt(mouse.firmware, second + SimNordic54Mouse::DpiRecord), expected,
+        QTRY_COMPARE_WITH_TIMEOUT(levelsAt(two.mouse->firmware, second + SimNordic54Mouse::DpiRecord), expected,
                                   ScanTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), expectedShown, ScanTimeoutMs);
-        QTRY_VERIFY(!engine->busy());
-        QVERIFY(requestsAnswered(*device));
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
         QCOMPARE(levelsShown(), expectedShown);
-        QCOMPARE(levelsAt(mouse.firmware, second + SimNordic54Mouse::DpiRecord), expected);
+        QCOMPARE(levelsAt(two.mouse->firmware, second + SimNordic54Mouse::DpiRecord), expected);
         // The Y record's values only: it keeps no count.
-        QCOMPARE(mouse.firmware.memory(second + SimNordic54Mouse::YDpiRecord, 2 * written.size()).toHex(' '),
+        QCOMPARE(two.mouse->firmware.memory(second + SimNordic54Mouse::YDpiRecord, 2 * written.size()).toHex(' '),
                  SimMouse::dpiRecord(written, 1).left(2 * written.size()).toHex(' '));
-        QCOMPARE(levelsAt(mouse.firmware, first + SimNordic54Mouse::DpiRecord), levelsIn(SimMouse::dpiRecord(1)));
+        QCOMPARE(levelsAt(two.mouse->firmware, first + SimNordic54Mouse::DpiRecord), levelsIn(SimMouse::dpiRecord(1)));
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
@@ -363,62 +393,49 @@ private slots:
         QFETCH(QVector<quint16>, written);
         QFETCH(QStringList, toasts);
         LogCapture log;
-        ViewHandler* view = startWindow();
-        QVERIFY(view);
-        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
-                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
-        const quint32 first = mouse.area(0) + SimNordic54Mouse::DpiRecord;
-        const quint32 second = mouse.area(1) + SimNordic54Mouse::DpiRecord;
-        const QByteArray secondLevels = SimMouse::dpiRecord(held, 1);
-        mouse.firmware.writeMemory(second, secondLevels);
-        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, secondLevels.left(16));
-        mouse.plugIn();
-        const auto unplug = qScopeGuard([&mouse] { mouse.device->unplug(); });
-        MSDpiManager* dpi = nullptr;
-        openDpiPage(view, &dpi);
-        QVERIFY(dpi);
-        const QStringList firstShown {"400", "800", "1600", "3200", "6400"};
-        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), firstShown, ScanTimeoutMs);
-        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
-        const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
+        TwoConfigurations two;
+        openOnTwoConfigurations(held, &two);
+        QVERIFY(two.device);
+        const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
+        const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
         click(cell(5));
-        QTRY_COMPARE(dpi->gridViewIndex(), 5);
-        QTRY_VERIFY(!engine->busy());
-        QVERIFY(device && requestsAnswered(*device));
-        typeValue(view, QStringLiteral("7000"), false);
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 5);
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(two.device && requestsAnswered(*two.device));
+        typeValue(two.view, QStringLiteral("7000"), false);
         QQuickItem* input = valueInput();
         QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
 
         // The switch's report shows the level chosen there over the levels
         // still shown while the reload's reads wait; then the reload.
-        mouse.device->holdRequests(true);
-        mouse.pressConfigurationButton(1);
-        QTRY_COMPARE(dpi->gridViewIndex(), 2);
-        QCOMPARE(levelsShown(), firstShown);
+        two.mouse->device->holdRequests(true);
+        two.mouse->pressConfigurationButton(1);
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 2);
+        QCOMPARE(levelsShown(), FirstShown);
         QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
-        mouse.device->holdRequests(false);
+        two.mouse->device->holdRequests(false);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(held), ScanTimeoutMs);
-        QTRY_VERIFY(!engine->busy());
-        QVERIFY(requestsAnswered(*device));
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
         QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
         QVERIFY(input->hasActiveFocus());
 
-        ToastLog toastLog(view->promptManager());
-        const int mark = mouse.firmware.memoryRequests().size();
-        QTest::keyClick(view, Qt::Key(key));
+        ToastLog toastLog(two.view->promptManager());
+        const int mark = two.mouse->firmware.memoryRequests().size();
+        QTest::keyClick(two.view, Qt::Key(key));
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(written), ScanTimeoutMs);
-        QTRY_VERIFY(!dpi->writing());
-        QTRY_VERIFY(!engine->busy());
-        QVERIFY(requestsAnswered(*device));
-        QCOMPARE(levelsAt(mouse.firmware, second), levelsIn(SimMouse::dpiRecord(written, 1)));
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(levelsAt(two.mouse->firmware, second), levelsIn(SimMouse::dpiRecord(written, 1)));
         if (written == held) {
             const QStringList writes =
-                mouse.firmware.memoryRequests().mid(mark).filter(QRegularExpression(QStringLiteral("^write")));
+                two.mouse->firmware.memoryRequests().mid(mark).filter(QRegularExpression(QStringLiteral("^write")));
             QVERIFY2(writes.isEmpty(), qPrintable(writes.join('\n')));
         }
         QCOMPARE(toastLog.shown(), toasts);
         QCOMPARE(input->property("text").toString(), QStringLiteral("1000"));
-        QCOMPARE(levelsAt(mouse.firmware, first), levelsIn(SimMouse::dpiRecord(1)));
+        QCOMPARE(levelsAt(two.mouse->firmware, first), levelsIn(SimMouse::dpiRecord(1)));
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
@@ -440,53 +457,39 @@ private slots:
     {
         QFETCH(int, addedAfterMs);
         LogCapture log;
-        ViewHandler* view = startWindow();
-        QVERIFY(view);
-        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
-                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
-        const quint32 first = mouse.area(0) + SimNordic54Mouse::DpiRecord;
-        const quint32 second = mouse.area(1) + SimNordic54Mouse::DpiRecord;
+        TwoConfigurations two;
+        openOnTwoConfigurations({500, 1000, 2000, 4000, 5000}, &two);
+        QVERIFY(two.device);
+        const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
+        const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
         const QByteArray secondLevels = SimMouse::dpiRecord({500, 1000, 2000, 4000, 5000}, 1);
-        mouse.firmware.writeMemory(second, secondLevels);
-        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, secondLevels.left(16));
-        mouse.plugIn();
-        const auto unplug = qScopeGuard([&mouse] { mouse.device->unplug(); });
-        MSDpiManager* dpi = nullptr;
-        openDpiPage(view, &dpi);
-        QVERIFY(dpi);
-        const QStringList firstShown {"400", "800", "1600", "3200", "6400"};
-        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), firstShown, ScanTimeoutMs);
-        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
-        QTRY_VERIFY(!engine->busy());
-        const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
-        QVERIFY(device && requestsAnswered(*device));
 
-        mouse.pressConfigurationButton(1);
-        QTRY_COMPARE(device->getCurConfigRecord(), 1);
+        two.mouse->pressConfigurationButton(1);
+        QTRY_COMPARE(two.device->getCurConfigRecord(), 1);
         QTest::qWait(addedAfterMs);
         click(cell(0));
         QTest::qWait(30);
-        mouse.pressConfigurationButton(0);
-        QTRY_COMPARE(device->getCurConfigRecord(), 0);
+        two.mouse->pressConfigurationButton(0);
+        QTRY_COMPARE(two.device->getCurConfigRecord(), 0);
         const QByteArray firstHeld = levelsIn(SimMouse::dpiRecord(1));
         const QByteArray secondHeld = levelsIn(secondLevels);
-        QTRY_VERIFY_WITH_TIMEOUT(levelsAt(mouse.firmware, first) != firstHeld
-                                     || levelsAt(mouse.firmware, second) != secondHeld,
+        QTRY_VERIFY_WITH_TIMEOUT(levelsAt(two.mouse->firmware, first) != firstHeld
+                                     || levelsAt(two.mouse->firmware, second) != secondHeld,
                                  ScanTimeoutMs);
-        QTRY_VERIFY(!engine->busy());
-        QVERIFY(requestsAnswered(*device));
-        const bool inFirst = levelsAt(mouse.firmware, first) != firstHeld;
-        QCOMPARE(levelsAt(mouse.firmware, inFirst ? second : first), inFirst ? secondHeld : firstHeld);
-        QCOMPARE(levelsAt(mouse.firmware, inFirst ? first : second),
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        const bool inFirst = levelsAt(two.mouse->firmware, first) != firstHeld;
+        QCOMPARE(levelsAt(two.mouse->firmware, inFirst ? second : first), inFirst ? secondHeld : firstHeld);
+        QCOMPARE(levelsAt(two.mouse->firmware, inFirst ? first : second),
                  levelsIn(SimMouse::dpiRecord(inFirst ? QVector<quint16> {400, 800, 1600, 3200, 6400, 800}
                                                       : QVector<quint16> {500, 1000, 2000, 4000, 5000, 800},
                                               inFirst ? 2 : 1)));
-        QStringList expected = firstShown;
+        QStringList expected = FirstShown;
         if (inFirst)
             expected << "800";
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), expected, ScanTimeoutMs);
-        QVERIFY(dpi->gridViewIndex() >= 1 && dpi->gridViewIndex() <= expected.size());
-        const int chosen = quint8(mouse.firmware.memory(mouse.area(0) + SimNordic54Mouse::DpiLevel, 1).at(0));
+        QVERIFY(two.dpi->gridViewIndex() >= 1 && two.dpi->gridViewIndex() <= expected.size());
+        const int chosen = quint8(two.mouse->firmware.memory(two.mouse->area(0) + SimNordic54Mouse::DpiLevel, 1).at(0));
         QVERIFY2(chosen < expected.size(), qPrintable(QString::number(chosen)));
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
@@ -514,52 +517,34 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QString, toast);
         LogCapture log;
-        ViewHandler* view = startWindow();
-        QVERIFY(view);
-        SimNordic54Mouse mouse(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
-                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
-        const QByteArray fourLevels = SimMouse::dpiRecord({500, 1000, 2000, 4000}, 1);
-        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::DpiRecord, fourLevels);
-        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, fourLevels.left(16));
-        mouse.plugIn();
-        const auto unplug = qScopeGuard([&mouse] {
-            mouse.device->holdRequests(false);
-            mouse.device->unplug();
-        });
-        MSDpiManager* dpi = nullptr;
-        openDpiPage(view, &dpi);
-        QVERIFY(dpi);
-        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"400", "800", "1600", "3200", "6400"}), ScanTimeoutMs);
-        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
-        const QPointer<BaseDevice> device = view->deviceListManager()->deviceManager()->currentDevice();
-        QVERIFY(device);
-        QTRY_VERIFY(!engine->busy());
-        QVERIFY(requestsAnswered(*device));
+        TwoConfigurations two;
+        openOnTwoConfigurations({500, 1000, 2000, 4000}, &two);
+        QVERIFY(two.device);
         // Each configuration's levels, Y levels and chosen level.
-        const auto held = [&mouse] {
+        const auto held = [&two] {
             QByteArrayList records;
             for (int configuration : {0, 1}) {
-                const quint32 area = mouse.area(configuration);
-                records << levelsAt(mouse.firmware, area + SimNordic54Mouse::DpiRecord)
-                        << mouse.firmware.memory(area + SimNordic54Mouse::YDpiRecord, 16).toHex(' ')
-                        << mouse.firmware.memory(area + SimNordic54Mouse::DpiLevel, 1).toHex();
+                const quint32 area = two.mouse->area(configuration);
+                records << levelsAt(two.mouse->firmware, area + SimNordic54Mouse::DpiRecord)
+                        << two.mouse->firmware.memory(area + SimNordic54Mouse::YDpiRecord, 16).toHex(' ')
+                        << two.mouse->firmware.memory(area + SimNordic54Mouse::DpiLevel, 1).toHex();
             }
             return records;
         };
 
-        mouse.pressConfigurationButton(1);
-        QTRY_COMPARE(device->getCurConfigRecord(), 1);
-        mouse.device->holdRequests(true);
+        two.mouse->pressConfigurationButton(1);
+        QTRY_COMPARE(two.device->getCurConfigRecord(), 1);
+        two.mouse->device->holdRequests(true);
         const QByteArrayList before = held();
-        ToastLog toasts(view->promptManager());
+        ToastLog toasts(two.view->promptManager());
         if (edit == QLatin1String("chosen"))
             click(cell(5));
         else
-            QVERIFY(dpi->updatCurrentDpiValue(5, 1200, 1200));
-        mouse.device->holdRequests(false);
+            QVERIFY(two.dpi->updatCurrentDpiValue(5, 1200, 1200));
+        two.mouse->device->holdRequests(false);
         QTRY_VERIFY_WITH_TIMEOUT(!toasts.isEmpty(), ScanTimeoutMs);
-        QTRY_VERIFY(!engine->busy());
-        QVERIFY(requestsAnswered(*device));
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
         QCOMPARE(toasts.shown(), QStringList {toast});
         QCOMPARE(held(), before);
         harness.reset();
