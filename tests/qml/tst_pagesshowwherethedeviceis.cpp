@@ -1,4 +1,5 @@
 #include "CheckingBuild.h"
+#include "DevicePageWindow.h"
 #include "KeyItems.h"
 #include "KeyboardLightingMemory.h"
 #include "LocalAdvertisements.h"
@@ -21,6 +22,7 @@
 #include "keyboard/TriggerRecord.h"
 #include "keyremap/KBServiceManager.h"
 #include "keyremap/KeyBoardDataHandler.h"
+#include "mouse/MSRemapManager.h"
 #include "settings/ConfigureManager.h"
 #include "settings/ConfigureTiming.h"
 #include "shell/ViewHandler.h"
@@ -35,11 +37,21 @@
 namespace {
 
 constexpr int TimeoutMs = 5000 * kCheckingBuildSlowdown;
-constexpr int TravelModule = 5;
 // Where a keyboard profile's trigger table lies in its first page.
 constexpr quint32 TriggerTableOffset = 0x100;
-// Where a keyboard profile's name lies in its settings page.
+// Where a keyboard profile's name lies in its settings page, and the word
+// with its sleep time (byte 0) and performance mode (byte 1, 0 Fire,
+// 1 Hyper Core, 2 Standard; byte 2 the automatic Hyper Core).
 constexpr quint32 ProfileNameOffset = 0xF0;
+constexpr quint32 SleepAndPerformanceOffset = 0x30;
+// Offsets inside a configuration area of the nRF54 mouse: its key records,
+// 4 bytes a button, the motion sync and the sleep time.
+constexpr quint32 KeyRecordsOffset = 0;
+constexpr int MouseButtons = 7;
+constexpr quint32 MotionSyncOffset = SimNordic54Mouse::ReturnRate + 5;
+constexpr quint32 SleepTimeOffset = SimNordic54Mouse::PressDelay + 2;
+// The report rate codes by their index on the 125 Hz to 8000 Hz scale.
+const QByteArray RateCodes = QByteArray::fromHex("08040201848281");
 using Lighting = KeyboardLightingMemory;
 
 // What the user does while the page opens or shows one configuration.
@@ -63,24 +75,7 @@ enum Moment : int {
     AsItsReadIsAnswered = -3,
 };
 
-// One page that shows the values of the configuration its device is in.
-struct PageCase
-{
-    QString model;
-    bool mouse = false;
-    // The module entered from the device page's bar; -1: the one the page
-    // opens on.
-    int module = -1;
-    QString pageName;
-};
-
-enum PageId { LightingPage, TravelPage, DpiPage };
-
-const PageCase Pages[] = {
-    {QStringLiteral("Korrin K104"), false, -1, QStringLiteral("kbLightingPage")},
-    {QStringLiteral("Morvi HE87"), false, TravelModule, QStringLiteral("kbTravelDistancePage")},
-    {QStringLiteral("Oskel X1"), true, -1, QStringLiteral("msDpiPage")},
-};
+enum class Kind { Keyboard, Mouse };
 
 } // namespace
 
@@ -95,80 +90,334 @@ class TestPagesShowWhereTheDeviceIs : public QObject
 {
     Q_OBJECT
 
+    // One page that shows the values of the configuration its device is in:
+    // how it is reached, and what the test does on it.
+    struct PageCase
+    {
+        const char* name;
+        QString model;
+        Kind kind;
+        // The module entered from the device page's bar; -1: the one the
+        // page opens on.
+        int module;
+        QString pageName;
+        // Whether the page draws the keyboard's keys.
+        bool keys;
+        // Both configurations given values of their own.
+        void (TestPagesShowWhereTheDeviceIs::*seed)();
+        // What the page shows, and what the firmware memory holds in a
+        // configuration, in one format.
+        QString (TestPagesShowWhereTheDeviceIs::*shown)() const;
+        QString (TestPagesShowWhereTheDeviceIs::*held)(int configuration) const;
+        // An edit as a user makes it, and what is chosen on the page first
+        // (none: nullptr).
+        void (TestPagesShowWhereTheDeviceIs::*change)();
+        void (TestPagesShowWhereTheDeviceIs::*choose)() = nullptr;
+    };
+    static const PageCase Pages[];
+
     LocalAdvertisements ads;
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
     MainViewHarness harness {MainViewHarness::Discovery::Running};
     std::unique_ptr<SimModel> device;
-    PageId pageId = LightingPage;
+    const PageCase* current = nullptr;
     int slotOfA = -1;
 
     QQuickItem* shown(const QString& name) const { return harness.shown(name); }
     DeviceManager* page() const { return harness.view()->deviceListManager()->deviceManager(); }
     ConfigureManager* configurations() const { return harness.view()->deviceListManager()->configureManager(); }
     BaseDevice* deviceObject() const { return page()->currentDevice(); }
+    SimNordic54Mouse& mouse() const { return static_cast<SimNordic54Mouse&>(*device); }
+    bool onMouse() const { return current->kind == Kind::Mouse; }
 
-    // --- Per page: what it shows, what the device holds, a change ---------
+    QString shownValues() const { return (this->*current->shown)(); }
+    QString heldValues(int configuration) const { return (this->*current->held)(configuration); }
+    void makeChange() { (this->*current->change)(); }
 
-    QString shownValues() const
+    // --- The keyboard lighting page: the breathing mode's brightness and
+    // colour -------------------------------------------------------------
+
+    void seedLighting()
     {
-        switch (pageId) {
-        case LightingPage: {
-            auto* lighting = page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
-            return QStringLiteral("%1 %2").arg(lighting->brightness()).arg(lighting->latestColor().toUpper());
-        }
-        case TravelPage: {
-            QQuickItem* a = keyA();
-            return a ? a->property("traveltext").toString() : QString();
-        }
-        case DpiPage:
-            return dpiLevelsShown().join(',');
+        for (int profile : {0, 1})
+            device->firmware.writeMemory(SimFirmware::keyboardProfilePage(profile) + Lighting::CurrentMode,
+                                         QByteArray::fromHex("65325000"));
+        device->firmware.writeMemory(breathingIn(0), QByteArray::fromHex("3c460100 0a80ff00"));
+        device->firmware.writeMemory(breathingIn(1), QByteArray::fromHex("504b0100 ffffff00"));
+    }
+    QString lightingShown() const
+    {
+        auto* lighting = page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        return QStringLiteral("%1 %2").arg(lighting->brightness()).arg(lighting->latestColor().toUpper());
+    }
+    QString lightingHeld(int profile) const
+    {
+        const QByteArray breathing = device->firmware.memory(breathingIn(profile), 8);
+        return QStringLiteral("%1 #%2")
+            .arg(quint8(breathing.at(0)))
+            .arg(QString(breathing.mid(4, 3).toHex().toUpper()));
+    }
+    void changeLighting() { typeInto(QStringLiteral("channelR"), QStringLiteral("7")); }
+    static quint32 breathingIn(int profile)
+    {
+        return SimFirmware::keyboardProfilePage(profile) + Lighting::TrendModes + 1 * 8;
+    }
+
+    // --- The keyboard travel page: key A's travel ------------------------
+
+    void seedTravel()
+    {
+        slotOfA = layoutKeyOf(current->model, QStringLiteral("A"));
+        // Travel 1.50 mm in the second profile; the first keeps 2.00.
+        QByteArray second = device->firmware.memory(travelOfAIn(0), 8);
+        second[0] = char(150);
+        device->firmware.writeMemory(travelOfAIn(1), second);
+    }
+    QString travelShown() const
+    {
+        QQuickItem* a = keyA();
+        return a ? a->property("traveltext").toString() : QString();
+    }
+    QString travelHeld(int profile) const
+    {
+        const QByteArray bytes = device->firmware.memory(travelOfAIn(profile), 8);
+        const QVariantMap record =
+            TriggerRecord::decode(reinterpret_cast<const unsigned char*>(bytes.constData())).toMap();
+        return QString::number(record.value(QStringLiteral("TTravel")).toInt() / 100.0, 'f', 2);
+    }
+    void changeTravel()
+    {
+        QQuickItem* slider = shown(QStringLiteral("travelSlider"));
+        QVERIFY(slider);
+        harness.clickAt(
+            slider, QPointF(slider->width() * 0.3, slider->height() / 2 + slider->property("topPadding").toReal() / 2));
+    }
+    void chooseKeyA()
+    {
+        harness.click(keyA());
+        QTRY_VERIFY(keyA()->property("selected").toBool());
+    }
+    quint32 travelOfAIn(int profile) const
+    {
+        return SimFirmware::keyboardProfilePage(profile) + TriggerTableOffset + 8 * quint32(slotOfA);
+    }
+    QQuickItem* keyA() const
+    {
+        auto* service = page()->pageManager<KBServiceManager>(DeviceManager::KBService);
+        return service ? keyItemNamed(*service, QStringLiteral("A")) : nullptr;
+    }
+
+    // --- The keyboard performance and settings pages: the mode and the
+    // sleep time ----------------------------------------------------------
+
+    void seedPerformanceWord()
+    {
+        // Fire and 20 min in the first profile, Standard and 45 min in the
+        // second; the automatic Hyper Core off in both.
+        device->firmware.writeMemory(performanceWordIn(0), QByteArray::fromHex("14000000"));
+        device->firmware.writeMemory(performanceWordIn(1), QByteArray::fromHex("2d020000"));
+    }
+    QString kbPerformanceShown() const
+    {
+        for (int card = 1; card <= 3; ++card) {
+            QQuickItem* item = shown(QStringLiteral("performanceCard%1").arg(card));
+            if (item && item->property("selected").toBool())
+                return QString::number(card);
         }
         return {};
     }
-
-    QString heldValues(int configuration) const
+    QString kbPerformanceHeld(int profile) const
     {
-        switch (pageId) {
-        case LightingPage: {
-            const QByteArray breathing = device->firmware.memory(breathingIn(configuration), 8);
-            return QStringLiteral("%1 #%2").arg(quint8(breathing.at(0))).arg(QString(breathing.mid(4, 3).toHex().toUpper()));
+        // The page's cards by the keyboard's codes.
+        static const QMap<int, int> cards {{0, 2}, {1, 1}, {2, 3}};
+        return QString::number(cards.value(quint8(device->firmware.memory(performanceWordIn(profile), 2).at(1)), -1));
+    }
+    void changeKbPerformance() { harness.click(shown(QStringLiteral("performanceCard1"))); }
+    QString kbSleepHeld(int profile) const { return minutes(device->firmware.memory(performanceWordIn(profile), 1)); }
+    static quint32 performanceWordIn(int profile)
+    {
+        return SimFirmware::keyboardProfilePage(profile) + SleepAndPerformanceOffset;
+    }
+
+    // Shared by the settings pages of both kinds.
+    QString sleepShown() const
+    {
+        QQuickItem* value = shown(QStringLiteral("sleepTimeValue"));
+        return value ? value->property("text").toString() : QString();
+    }
+    void changeSleep()
+    {
+        QQuickItem* slider = shown(QStringLiteral("sleepTimeSlider"));
+        QVERIFY(slider);
+        DevicePageWindow::bringIntoView(slider);
+        harness.clickAt(slider, QPointF(slider->width() * 0.75, slider->height() / 2));
+    }
+    static QString minutes(const QByteArray& byte) { return QStringLiteral("%1min").arg(quint8(byte.at(0))); }
+
+    // --- The mouse DPI page: the levels ----------------------------------
+
+    void seedDpi()
+    {
+        const QByteArray levels = SimMouse::dpiRecord({500, 1200, 2000, 4000}, 1);
+        mouse().firmware.writeMemory(mouse().area(1) + SimNordic54Mouse::DpiRecord, levels);
+        mouse().firmware.writeMemory(mouse().area(1) + SimNordic54Mouse::YDpiRecord, levels.left(16));
+    }
+    QString dpiShown() const
+    {
+        QStringList levels;
+        for (int row = 1; QQuickItem* cell = dpiCell(row); ++row) {
+            QQuickItem* value = MainViewHarness::visualChild(cell, QStringLiteral("levelValue"));
+            levels << (value ? value->property("text").toString() : QString());
         }
-        case TravelPage: {
-            const QByteArray bytes = device->firmware.memory(travelOfAIn(configuration), 8);
-            const QVariantMap record =
-                TriggerRecord::decode(reinterpret_cast<const unsigned char*>(bytes.constData())).toMap();
-            return QString::number(record.value(QStringLiteral("TTravel")).toInt() / 100.0, 'f', 2);
-        }
-        case DpiPage: {
-            const QByteArray record = device->firmware.memory(dpiRecordIn(configuration), 15);
-            QStringList levels;
-            for (int level = 0; level <= quint8(record.at(14)); ++level)
-                levels << QString::number(quint8(record.at(2 * level)) | quint8(record.at(2 * level + 1)) << 8);
-            return levels.join(',');
-        }
+        return levels.join(',');
+    }
+    QString dpiHeld(int configuration) const
+    {
+        const QByteArray record = heldIn(configuration, SimNordic54Mouse::DpiRecord, 15);
+        QStringList levels;
+        for (int level = 0; level <= quint8(record.at(14)); ++level)
+            levels << QString::number(quint8(record.at(2 * level)) | quint8(record.at(2 * level + 1)) << 8);
+        return levels.join(',');
+    }
+    void changeDpi() { harness.click(dpiCell(0)); }
+    QQuickItem* dpiCell(int row) const
+    {
+        QQuickItem* dpi = shown(QStringLiteral("msDpiPage"));
+        return dpi ? MainViewHarness::visualChild(
+                   dpi, row == 0 ? QStringLiteral("addLevelCell") : QStringLiteral("levelCell%1").arg(row))
+                   : nullptr;
+    }
+
+    // --- The mouse performance page: the report rate ---------------------
+
+    void seedRate()
+    {
+        mouse().firmware.writeMemory(mouse().area(1) + SimNordic54Mouse::ReturnRate, QByteArray(1, 0x02));
+    }
+    QString rateShown() const
+    {
+        for (int index = 0; index < RateCodes.size(); ++index) {
+            QQuickItem* option = shown(QStringLiteral("pollingRateOption%1").arg(index));
+            if (option && option->property("selected").toBool())
+                return QString::number(index);
         }
         return {};
     }
-
-    void makeChange()
+    QString rateHeld(int configuration) const
     {
-        switch (pageId) {
-        case LightingPage:
-            typeInto(QStringLiteral("channelR"), QStringLiteral("7"));
-            break;
-        case TravelPage: {
-            QQuickItem* slider = shown(QStringLiteral("travelSlider"));
-            QVERIFY(slider);
-            harness.clickAt(slider, QPointF(slider->width() * 0.3,
-                                            slider->height() / 2 + slider->property("topPadding").toReal() / 2));
-            break;
-        }
-        case DpiPage:
-            harness.click(dpiCell(0));
-            break;
+        return QString::number(RateCodes.indexOf(heldIn(configuration, SimNordic54Mouse::ReturnRate, 1)));
+    }
+    void changeRate() { harness.click(shown(QStringLiteral("pollingRateOption5"))); }
+
+    // --- The mouse parameter page: the motion sync and the press delay ---
+
+    void seedParameters()
+    {
+        for (int configuration : {0, 1}) {
+            const quint32 area = mouse().area(configuration);
+            mouse().firmware.writeMemory(area + MotionSyncOffset, QByteArray(1, char(configuration == 0)));
+            mouse().firmware.writeMemory(area + SimNordic54Mouse::PressDelay,
+                                         QByteArray(1, configuration == 0 ? 5 : 9));
         }
     }
+    QString parametersShown() const
+    {
+        QQuickItem* sync = shown(QStringLiteral("motionSyncSwitch"));
+        QQuickItem* delay = shown(QStringLiteral("debounceSliderValue"));
+        if (!sync || !delay)
+            return {};
+        return QStringLiteral("sync %1, press %2")
+            .arg(int(sync->property("on").toBool()))
+            .arg(delay->property("text").toString());
+    }
+    QString parametersHeld(int configuration) const
+    {
+        return QStringLiteral("sync %1, press %2ms")
+            .arg(int(heldIn(configuration, MotionSyncOffset, 1).at(0)))
+            .arg(int(heldIn(configuration, SimNordic54Mouse::PressDelay, 1).at(0)));
+    }
+    void changeParameters()
+    {
+        QQuickItem* mark = shown(QStringLiteral("debounceMark16"));
+        QVERIFY(mark);
+        DevicePageWindow::bringIntoView(mark);
+        harness.click(mark);
+    }
+
+    // --- The mouse settings page: the sleep time -------------------------
+
+    void seedMouseSleep()
+    {
+        for (int configuration : {0, 1})
+            mouse().firmware.writeMemory(mouse().area(configuration) + SleepTimeOffset,
+                                         QByteArray(1, configuration == 0 ? 20 : 45));
+    }
+    QString mouseSleepHeld(int configuration) const { return minutes(heldIn(configuration, SleepTimeOffset, 1)); }
+
+    // --- The mouse remap page: the buttons' functions --------------------
+
+    void seedButtons()
+    {
+        // Left, right, middle, forward on both side buttons and the wheel;
+        // the second configuration has back on the back button.
+        const QByteArray records =
+            QByteArray::fromHex("03000100 03000200 03000400 03001000 03001000 0BFF00FF 0BFF01FF");
+        for (int configuration : {0, 1}) {
+            QByteArray own = records;
+            if (configuration == 1)
+                own.replace(3 * 4, 4, QByteArray::fromHex("03000800"));
+            mouse().firmware.writeMemory(mouse().area(configuration) + KeyRecordsOffset, own);
+        }
+    }
+    QString buttonsShown() const
+    {
+        QStringList labels;
+        for (int button = 0; button < MouseButtons; ++button) {
+            QQuickItem* item = shown(QStringLiteral("keyButton%1").arg(button));
+            QQuickItem* label = item ? MainViewHarness::visualChild(item, QStringLiteral("keyLabel")) : nullptr;
+            labels << (label ? label->property("text").toString() : QString());
+        }
+        return labels.join(',');
+    }
+    QString buttonsHeld(int configuration) const
+    {
+        // The labels the page gives these records.
+        static const QHash<QByteArray, QString> labels {
+            {"03000100", QStringLiteral("Left")},        {"03000200", QStringLiteral("Right")},
+            {"03000400", QStringLiteral("Middle")},      {"03000800", QStringLiteral("Back")},
+            {"03001000", QStringLiteral("Forward")},     {"0bff00ff", QStringLiteral("Roller forward")},
+            {"0bff01ff", QStringLiteral("Roller back")},
+        };
+        const QByteArray records = heldIn(configuration, KeyRecordsOffset, 4 * MouseButtons);
+        QStringList held;
+        for (int button = 0; button < MouseButtons; ++button) {
+            const QByteArray record = records.mid(4 * button, 4).toHex();
+            held << labels.value(record, QString(record));
+        }
+        return held.join(',');
+    }
+    // The back button given the middle button's function.
+    void changeButtons()
+    {
+        harness.click(shown(QStringLiteral("keyButton3")));
+        auto* remap = page()->pageManager<MSRemapManager>(DeviceManager::MSRemap);
+        QVERIFY(remap);
+        QQuickItem* middle = nullptr;
+        for (QQuickItem* item : remap->charControls()) {
+            if (item && item->property("alias").toString() == QLatin1String("Middle"))
+                middle = item;
+        }
+        QVERIFY(middle);
+        harness.click(middle);
+    }
+
+    QByteArray heldIn(int configuration, quint32 offset, int count) const
+    {
+        return mouse().firmware.memory(mouse().area(configuration) + offset, count);
+    }
+
+    // --- Any page ----------------------------------------------------------
 
     // Both configurations named (so both have a tile) and holding values of
     // their own, the first one current.
@@ -177,82 +426,22 @@ class TestPagesShowWhereTheDeviceIs : public QObject
         for (int configuration : {0, 1})
             device->firmware.writeMemory(nameIn(configuration),
                                          QByteArray(configuration == 0 ? "Office" : "Second").leftJustified(16, '\0'));
-        switch (pageId) {
-        case LightingPage:
-            for (int profile : {0, 1})
-                device->firmware.writeMemory(SimFirmware::keyboardProfilePage(profile) + Lighting::CurrentMode,
-                                             QByteArray::fromHex("65325000"));
-            device->firmware.writeMemory(breathingIn(0), QByteArray::fromHex("3c460100 0a80ff00"));
-            device->firmware.writeMemory(breathingIn(1), QByteArray::fromHex("504b0100 ffffff00"));
-            break;
-        case TravelPage: {
-            // Travel 1.50 mm in the second profile; the first keeps 2.00.
-            QByteArray second = device->firmware.memory(travelOfAIn(0), 8);
-            second[0] = char(150);
-            device->firmware.writeMemory(travelOfAIn(1), second);
-            break;
-        }
-        case DpiPage: {
-            auto& mouse = static_cast<SimNordic54Mouse&>(*device);
-            const QByteArray levels = SimMouse::dpiRecord({500, 1200, 2000, 4000}, 1);
-            mouse.firmware.writeMemory(dpiRecordIn(1), levels);
-            mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, levels.left(16));
-            break;
-        }
-        }
+        (this->*current->seed)();
     }
 
     void pressConfigurationButton(int configuration)
     {
-        if (pageId == DpiPage)
-            static_cast<SimNordic54Mouse&>(*device).pressConfigurationButton(configuration);
+        if (onMouse())
+            mouse().pressConfigurationButton(configuration);
         else
             device->pressProfileButton(configuration);
     }
 
-    // --- Where the values lie ---------------------------------------------
-
     quint32 nameIn(int configuration) const
     {
-        if (pageId == DpiPage)
-            return static_cast<SimNordic54Mouse&>(*device).area(configuration) + SimNordic54Mouse::ConfigName;
+        if (onMouse())
+            return mouse().area(configuration) + SimNordic54Mouse::ConfigName;
         return SimFirmware::keyboardProfilePage(configuration) + ProfileNameOffset;
-    }
-    static quint32 breathingIn(int profile)
-    {
-        return SimFirmware::keyboardProfilePage(profile) + Lighting::TrendModes + 1 * 8;
-    }
-    quint32 travelOfAIn(int profile) const
-    {
-        return SimFirmware::keyboardProfilePage(profile) + TriggerTableOffset + 8 * quint32(slotOfA);
-    }
-    quint32 dpiRecordIn(int configuration) const
-    {
-        return static_cast<SimNordic54Mouse&>(*device).area(configuration) + SimNordic54Mouse::DpiRecord;
-    }
-
-    // --- The window --------------------------------------------------------
-
-    QQuickItem* keyA() const
-    {
-        auto* service = page()->pageManager<KBServiceManager>(DeviceManager::KBService);
-        return service ? keyItemNamed(*service, QStringLiteral("A")) : nullptr;
-    }
-    QQuickItem* dpiCell(int row) const
-    {
-        QQuickItem* dpi = shown(QStringLiteral("msDpiPage"));
-        return dpi ? MainViewHarness::visualChild(dpi, row == 0 ? QStringLiteral("addLevelCell")
-                                                                : QStringLiteral("levelCell%1").arg(row))
-                   : nullptr;
-    }
-    QStringList dpiLevelsShown() const
-    {
-        QStringList levels;
-        for (int row = 1; QQuickItem* cell = dpiCell(row); ++row) {
-            QQuickItem* value = MainViewHarness::visualChild(cell, QStringLiteral("levelValue"));
-            levels << (value ? value->property("text").toString() : QString());
-        }
-        return levels;
     }
 
     // text typed into a value field and committed, as a user types it: the
@@ -284,12 +473,12 @@ class TestPagesShowWhereTheDeviceIs : public QObject
         view->setScale(1.0f);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
-        const PageCase& row = Pages[pageId];
-        if (row.mouse)
-            device = std::make_unique<SimNordic54Mouse>(hid, row.model, QStringLiteral("wired"), SimModel::DefaultPath,
-                                                        SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
+        if (onMouse())
+            device =
+                std::make_unique<SimNordic54Mouse>(hid, current->model, QStringLiteral("wired"), SimModel::DefaultPath,
+                                                   SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
         else
-            device = std::make_unique<SimModel>(hid, row.model, QStringLiteral("wired"), SimModel::DefaultPath,
+            device = std::make_unique<SimModel>(hid, current->model, QStringLiteral("wired"), SimModel::DefaultPath,
                                                 SimModel::AtHand);
         seed();
         // At a real device's pace, where reads take the time a user acts in.
@@ -308,15 +497,14 @@ class TestPagesShowWhereTheDeviceIs : public QObject
     void enterPage()
     {
         harness.click(shown(QStringLiteral("enterDevice")));
-        const PageCase& row = Pages[pageId];
-        if (row.module >= 0)
-            QVERIFY(harness.enterModule(row.module));
+        if (current->module >= 0)
+            QVERIFY(harness.enterModule(current->module));
     }
 
     void waitForPage()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(shown(Pages[pageId].pageName), TimeoutMs);
-        if (pageId != DpiPage) {
+        QTRY_VERIFY_WITH_TIMEOUT(shown(current->pageName), TimeoutMs);
+        if (current->keys) {
             auto* service = page()->pageManager<KBServiceManager>(DeviceManager::KBService);
             QVERIFY(service && keysMade(*service));
         }
@@ -329,16 +517,14 @@ class TestPagesShowWhereTheDeviceIs : public QObject
     }
 
     // The page open on configuration 0, its values shown, what it asked
-    // answered; key A chosen on the travel page.
+    // answered, and what a change needs chosen first.
     void openSettled()
     {
         enterPage();
         waitForPage();
         QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(0), TimeoutMs);
-        if (pageId == TravelPage) {
-            harness.click(keyA());
-            QTRY_VERIFY(keyA()->property("selected").toBool());
-        }
+        if (current->choose)
+            (this->*current->choose)();
         settled();
     }
 
@@ -350,7 +536,7 @@ class TestPagesShowWhereTheDeviceIs : public QObject
         enterPage();
         switch (moment) {
         case AsThePageIsMade:
-            QTRY_VERIFY_WITH_TIMEOUT(shown(Pages[pageId].pageName), TimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(shown(current->pageName), TimeoutMs);
             break;
         case AsItsReadBegins:
             QTRY_VERIFY_WITH_TIMEOUT(device->device->requestsWaiting() > 0, TimeoutMs);
@@ -384,35 +570,7 @@ private slots:
         device.reset();
     }
 
-    void pageEndsWhereTheWindowSays_data()
-    {
-        QTest::addColumn<int>("pageRow");
-        QTest::addColumn<int>("event");
-        QTest::addColumn<int>("moment");
-        const struct {
-            PageId id;
-            const char* name;
-        } pages[] = {{LightingPage, "lighting"}, {TravelPage, "travel"}, {DpiPage, "DPI"}};
-        const struct {
-            Event event;
-            int moment;
-            const char* name;
-        } events[] = {
-            {TileClicked, AsThePageIsMade, "tile clicked as the page is made"},
-            {TileClicked, AsItsReadBegins, "tile clicked as its read begins"},
-            {TileClicked, AsItsReadIsAnswered, "tile clicked as its read is answered"},
-            {TileClicked, 0, "tile clicked at once"},
-            {TileClicked, 150, "tile clicked after 150 ms"},
-            {TileClicked, 300, "tile clicked after 300 ms"},
-            {OwnSwitchAndBack, 0, "own switch and back, a change at once"},
-            {OwnSwitchAndBack, 15, "own switch and back, a change after 15 ms"},
-            {ProgramBackInTheFollow, 0, "the program's switch back in the follow"},
-        };
-        for (const auto& page : pages) {
-            for (const auto& event : events)
-                QTest::addRow("%s: %s", page.name, event.name) << int(page.id) << int(event.event) << event.moment;
-        }
-    }
+    void pageEndsWhereTheWindowSays_data();
 
     void pageEndsWhereTheWindowSays()
     {
@@ -420,9 +578,7 @@ private slots:
         QFETCH(int, event);
         QFETCH(int, moment);
         LogCapture log;
-        pageId = PageId(pageRow);
-        if (pageId == TravelPage)
-            slotOfA = layoutKeyOf(QStringLiteral("A"));
+        current = &Pages[pageRow];
         plugIn();
         const QString before[] = {heldValues(0), heldValues(1)};
         QVERIFY(before[0] != before[1]);
@@ -473,12 +629,63 @@ private slots:
     }
 
 private:
-    static int layoutKeyOf(const QString& keywords);
+    static int layoutKeyOf(const QString& model, const QString& keywords);
 };
 
-int TestPagesShowWhereTheDeviceIs::layoutKeyOf(const QString& keywords)
+using Test = TestPagesShowWhereTheDeviceIs;
+const Test::PageCase Test::Pages[] = {
+    {"lighting", QStringLiteral("Korrin K104"), Kind::Keyboard, -1, QStringLiteral("kbLightingPage"), true,
+     &Test::seedLighting, &Test::lightingShown, &Test::lightingHeld, &Test::changeLighting},
+    {"travel", QStringLiteral("Morvi HE87"), Kind::Keyboard, 5, QStringLiteral("kbTravelDistancePage"), true,
+     &Test::seedTravel, &Test::travelShown, &Test::travelHeld, &Test::changeTravel, &Test::chooseKeyA},
+    {"DPI", QStringLiteral("Oskel X1"), Kind::Mouse, -1, QStringLiteral("msDpiPage"), false, &Test::seedDpi,
+     &Test::dpiShown, &Test::dpiHeld, &Test::changeDpi},
+    {"mouse performance", QStringLiteral("Oskel X1"), Kind::Mouse, 22, QStringLiteral("msPerformancePage"), false,
+     &Test::seedRate, &Test::rateShown, &Test::rateHeld, &Test::changeRate},
+    {"mouse parameters", QStringLiteral("Oskel X1"), Kind::Mouse, 23, QStringLiteral("msParameterPage"), false,
+     &Test::seedParameters, &Test::parametersShown, &Test::parametersHeld, &Test::changeParameters},
+    {"mouse settings", QStringLiteral("Oskel X1"), Kind::Mouse, 24, QStringLiteral("msSettingPage"), false,
+     &Test::seedMouseSleep, &Test::sleepShown, &Test::mouseSleepHeld, &Test::changeSleep},
+    {"mouse remap", QStringLiteral("Oskel X1"), Kind::Mouse, 21, QStringLiteral("msRemapPage"), false,
+     &Test::seedButtons, &Test::buttonsShown, &Test::buttonsHeld, &Test::changeButtons},
+    {"keyboard performance", QStringLiteral("Korrin K104"), Kind::Keyboard, 1, QStringLiteral("kbPerformancePage"),
+     false, &Test::seedPerformanceWord, &Test::kbPerformanceShown, &Test::kbPerformanceHeld,
+     &Test::changeKbPerformance},
+    {"keyboard settings", QStringLiteral("Korrin K104"), Kind::Keyboard, 4, QStringLiteral("kbSettingPage"), false,
+     &Test::seedPerformanceWord, &Test::sleepShown, &Test::kbSleepHeld, &Test::changeSleep},
+};
+
+// Every page met with every move.
+void TestPagesShowWhereTheDeviceIs::pageEndsWhereTheWindowSays_data()
 {
-    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadKeyBoardConfig(Pages[TravelPage].model).keys) {
+    QTest::addColumn<int>("pageRow");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("moment");
+    const struct
+    {
+        Event event;
+        int moment;
+        const char* name;
+    } events[] = {
+        {TileClicked, AsThePageIsMade, "tile clicked as the page is made"},
+        {TileClicked, AsItsReadBegins, "tile clicked as its read begins"},
+        {TileClicked, AsItsReadIsAnswered, "tile clicked as its read is answered"},
+        {TileClicked, 0, "tile clicked at once"},
+        {TileClicked, 150, "tile clicked after 150 ms"},
+        {TileClicked, 300, "tile clicked after 300 ms"},
+        {OwnSwitchAndBack, 0, "own switch and back, a change at once"},
+        {OwnSwitchAndBack, 15, "own switch and back, a change after 15 ms"},
+        {ProgramBackInTheFollow, 0, "the program's switch back in the follow"},
+    };
+    for (int row = 0; row < int(std::size(Pages)); ++row) {
+        for (const auto& event : events)
+            QTest::addRow("%s: %s", Pages[row].name, event.name) << row << int(event.event) << event.moment;
+    }
+}
+
+int TestPagesShowWhereTheDeviceIs::layoutKeyOf(const QString& model, const QString& keywords)
+{
+    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadKeyBoardConfig(model).keys) {
         if (key.keywords == keywords)
             return key.key;
     }
