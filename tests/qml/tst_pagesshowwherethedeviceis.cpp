@@ -208,6 +208,46 @@ class TestPagesShowWhereTheDeviceIs : public QObject
         return service ? keyItemNamed(*service, QStringLiteral("A")) : nullptr;
     }
 
+    // --- The keyboard remap page: key A's function in the default layer --
+
+    void seedKeys()
+    {
+        slotOfA = layoutKeyOf(current->model, QStringLiteral("A"));
+        // "B" on key A in the first profile, "C" in the second.
+        device->firmware.writeMemory(keyRecordOfAIn(0), QByteArray::fromHex("01010005"));
+        device->firmware.writeMemory(keyRecordOfAIn(1), QByteArray::fromHex("01010006"));
+    }
+    QString keysShown() const
+    {
+        QQuickItem* a = keyA();
+        return a ? a->property("centerText").toString() : QString();
+    }
+    QString keysHeld(int profile) const
+    {
+        // The characters of these records: a key's usage code from 4 ("A").
+        const QByteArray record = device->firmware.memory(keyRecordOfAIn(profile), 4);
+        if (!record.startsWith(QByteArray::fromHex("010100")))
+            return QString(record.toHex());
+        return QString(QChar('A' + quint8(record.at(3)) - 4));
+    }
+    // "D" of the Basic characters written to key A.
+    void changeKeys()
+    {
+        QQuickItem* content = shown(QStringLiteral("characterContent"));
+        QVERIFY(content);
+        QQuickItem* d = nullptr;
+        for (QQuickItem* child : content->childItems()) {
+            if (child->property("keywords").toString() == QLatin1String("D"))
+                d = child;
+        }
+        QVERIFY(d);
+        harness.click(d);
+    }
+    quint32 keyRecordOfAIn(int profile) const
+    {
+        return SimFirmware::keyboardKeyTable(profile, 0) + 16 * quint32(slotOfA);
+    }
+
     // --- The keyboard performance and settings pages: the mode and the
     // sleep time ----------------------------------------------------------
 
@@ -653,6 +693,8 @@ const Test::PageCase Test::Pages[] = {
      &Test::changeKbPerformance},
     {"keyboard settings", QStringLiteral("Korrin K104"), Kind::Keyboard, 4, QStringLiteral("kbSettingPage"), false,
      &Test::seedPerformanceWord, &Test::sleepShown, &Test::kbSleepHeld, &Test::changeSleep},
+    {"keyboard remap", QStringLiteral("Korrin K104"), Kind::Keyboard, 2, QStringLiteral("kbRemapPage"), true,
+     &Test::seedKeys, &Test::keysShown, &Test::keysHeld, &Test::changeKeys, &Test::chooseKeyA},
 };
 
 // Every page met with every move.
