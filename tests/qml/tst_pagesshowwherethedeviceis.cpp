@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,8 @@ constexpr quint32 TriggerTableOffset = 0x100;
 // 1 Hyper Core, 2 Standard; byte 2 the automatic Hyper Core).
 constexpr quint32 ProfileNameOffset = 0xF0;
 constexpr quint32 SleepAndPerformanceOffset = 0x30;
+// The side lights' mode with a colour of its own.
+constexpr int SideBreathing = 1;
 // Offsets inside a configuration area of the nRF54 mouse: its key records,
 // 4 bytes a button, the motion sync and the sleep time.
 constexpr quint32 KeyRecordsOffset = 0;
@@ -100,6 +103,8 @@ class TestPagesShowWhereTheDeviceIs : public QObject
         // The module entered from the device page's bar; -1: the one the
         // page opens on.
         int module;
+        // The lighting page's tab entered; 0: the one it opens on.
+        int tab;
         QString pageName;
         // Whether the page draws the keyboard's keys.
         bool keys;
@@ -122,6 +127,7 @@ class TestPagesShowWhereTheDeviceIs : public QObject
     MainViewHarness harness {MainViewHarness::Discovery::Running};
     std::unique_ptr<SimModel> device;
     const PageCase* current = nullptr;
+    std::unique_ptr<QSignalSpy> told;
     int slotOfA = -1;
 
     QQuickItem* shown(const QString& name) const { return harness.shown(name); }
@@ -143,25 +149,54 @@ class TestPagesShowWhereTheDeviceIs : public QObject
         for (int profile : {0, 1})
             device->firmware.writeMemory(SimFirmware::keyboardProfilePage(profile) + Lighting::CurrentMode,
                                          QByteArray::fromHex("65325000"));
-        device->firmware.writeMemory(breathingIn(0), QByteArray::fromHex("3c460100 0a80ff00"));
-        device->firmware.writeMemory(breathingIn(1), QByteArray::fromHex("504b0100 ffffff00"));
+        seedLights(breathingIn(0) - SimFirmware::keyboardProfilePage(0));
     }
     QString lightingShown() const
     {
         auto* lighting = page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
         return QStringLiteral("%1 %2").arg(lighting->brightness()).arg(lighting->latestColor().toUpper());
     }
-    QString lightingHeld(int profile) const
+    QString lightingHeld(int profile) const { return lightHeldAt(breathingIn(profile)); }
+    // A light's record: its brightness, then its colour from byte 4.
+    QString lightHeldAt(quint32 record) const
     {
-        const QByteArray breathing = device->firmware.memory(breathingIn(profile), 8);
-        return QStringLiteral("%1 #%2")
-            .arg(quint8(breathing.at(0)))
-            .arg(QString(breathing.mid(4, 3).toHex().toUpper()));
+        const QByteArray light = device->firmware.memory(record, 8);
+        return QStringLiteral("%1 #%2").arg(quint8(light.at(0))).arg(QString(light.mid(4, 3).toHex().toUpper()));
+    }
+    // The same light in both profiles, other values in each.
+    void seedLights(quint32 offset)
+    {
+        device->firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + offset,
+                                     QByteArray::fromHex("3c460100 0a80ff00"));
+        device->firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + offset,
+                                     QByteArray::fromHex("504b0100 ffffff00"));
     }
     void changeLighting() { typeInto(QStringLiteral("channelR"), QStringLiteral("7")); }
     static quint32 breathingIn(int profile)
     {
         return SimFirmware::keyboardProfilePage(profile) + Lighting::TrendModes + 1 * 8;
+    }
+
+    // --- The lighting page's side-light tab: breathing, its brightness and
+    // colour, and its indicator tab: the atmosphere light's -------------
+
+    void seedSideLights()
+    {
+        for (int profile : {0, 1})
+            device->firmware.writeMemory(SimFirmware::keyboardProfilePage(profile) + Lighting::OtherLights,
+                                         QByteArray::fromHex("00000101"));
+        seedLights(Lighting::SideLights + SideBreathing * 8);
+    }
+    QString sideLightHeld(int profile) const
+    {
+        const quint32 page = SimFirmware::keyboardProfilePage(profile);
+        const int mode = quint8(device->firmware.memory(page + Lighting::OtherLights + 2, 1).at(0));
+        return lightHeldAt(page + Lighting::SideLights + quint32(mode) * 8);
+    }
+    void seedIndicator() { seedLights(Lighting::AtmosphereLight); }
+    QString indicatorHeld(int profile) const
+    {
+        return lightHeldAt(SimFirmware::keyboardProfilePage(profile) + Lighting::AtmosphereLight);
     }
 
     // --- The keyboard travel page: key A's travel ------------------------
@@ -539,15 +574,44 @@ class TestPagesShowWhereTheDeviceIs : public QObject
         harness.click(shown(QStringLiteral("enterDevice")));
         if (current->module >= 0)
             QVERIFY(harness.enterModule(current->module));
+        if (current->tab > 0)
+            enterTab();
+    }
+
+    // The page's tab entered, as again once a reload put the page back on
+    // its first tab.
+    void enterTab()
+    {
+        // A page loaded once its keys are made chooses its first tab.
+        waitForKeys();
+        QQuickItem* tab = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(tab = shown(QStringLiteral("lightingTab%1").arg(current->tab)), TimeoutMs);
+        if (!tab->property("current").toBool())
+            harness.click(tab);
+        QTRY_VERIFY(tab->property("current").toBool());
     }
 
     void waitForPage()
     {
         QTRY_VERIFY_WITH_TIMEOUT(shown(current->pageName), TimeoutMs);
+        waitForKeys();
+        if (current->tab > 0)
+            enterTab();
+    }
+
+    void waitForKeys()
+    {
         if (current->keys) {
             auto* service = page()->pageManager<KBServiceManager>(DeviceManager::KBService);
             QVERIFY(service && keysMade(*service));
         }
+    }
+
+    // The configuration is about to move: from now on the window tells
+    // where the device is.
+    void moving()
+    {
+        told = std::make_unique<QSignalSpy>(configurations(), &ConfigureManager::currentConfigurationChanged);
     }
 
     void settled()
@@ -588,6 +652,7 @@ class TestPagesShowWhereTheDeviceIs : public QObject
         default:
             QTest::qWait(moment);
         }
+        moving();
         QVERIFY(configurations()->setCurSelectedConfig(1));
     }
 
@@ -604,6 +669,7 @@ private slots:
     void cleanup()
     {
         ConfigureTiming::setForTest({});
+        told.reset();
         harness.reset();
         if (device)
             device->device->unplug();
@@ -630,6 +696,7 @@ private slots:
             break;
         case OwnSwitchAndBack:
             openSettled();
+            moving();
             pressConfigurationButton(1);
             QTRY_COMPARE(deviceObject()->getCurConfigRecord(), 1);
             QTest::qWait(moment);
@@ -641,6 +708,7 @@ private slots:
             break;
         case ProgramBackInTheFollow:
             openSettled();
+            moving();
             pressConfigurationButton(1);
             QTRY_COMPARE(deviceObject()->getCurConfigRecord(), 1);
             makeChange();
@@ -653,6 +721,8 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(configurations()->currentConfigId(), named, TimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(deviceObject()->getCurConfigRecord(), named, TimeoutMs);
+        // The pages reload as the window tells where the device ended.
+        QTRY_VERIFY_WITH_TIMEOUT(!told->isEmpty(), TimeoutMs);
         waitForPage();
         settled();
         QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(named), TimeoutMs);
@@ -674,27 +744,31 @@ private:
 
 using Test = TestPagesShowWhereTheDeviceIs;
 const Test::PageCase Test::Pages[] = {
-    {"lighting", QStringLiteral("Korrin K104"), Kind::Keyboard, -1, QStringLiteral("kbLightingPage"), true,
+    {"lighting", QStringLiteral("Korrin K104"), Kind::Keyboard, -1, 0, QStringLiteral("kbLightingPage"), true,
      &Test::seedLighting, &Test::lightingShown, &Test::lightingHeld, &Test::changeLighting},
-    {"travel", QStringLiteral("Morvi HE87"), Kind::Keyboard, 5, QStringLiteral("kbTravelDistancePage"), true,
+    {"travel", QStringLiteral("Morvi HE87"), Kind::Keyboard, 5, 0, QStringLiteral("kbTravelDistancePage"), true,
      &Test::seedTravel, &Test::travelShown, &Test::travelHeld, &Test::changeTravel, &Test::chooseKeyA},
-    {"DPI", QStringLiteral("Oskel X1"), Kind::Mouse, -1, QStringLiteral("msDpiPage"), false, &Test::seedDpi,
+    {"DPI", QStringLiteral("Oskel X1"), Kind::Mouse, -1, 0, QStringLiteral("msDpiPage"), false, &Test::seedDpi,
      &Test::dpiShown, &Test::dpiHeld, &Test::changeDpi},
-    {"mouse performance", QStringLiteral("Oskel X1"), Kind::Mouse, 22, QStringLiteral("msPerformancePage"), false,
+    {"mouse performance", QStringLiteral("Oskel X1"), Kind::Mouse, 22, 0, QStringLiteral("msPerformancePage"), false,
      &Test::seedRate, &Test::rateShown, &Test::rateHeld, &Test::changeRate},
-    {"mouse parameters", QStringLiteral("Oskel X1"), Kind::Mouse, 23, QStringLiteral("msParameterPage"), false,
+    {"mouse parameters", QStringLiteral("Oskel X1"), Kind::Mouse, 23, 0, QStringLiteral("msParameterPage"), false,
      &Test::seedParameters, &Test::parametersShown, &Test::parametersHeld, &Test::changeParameters},
-    {"mouse settings", QStringLiteral("Oskel X1"), Kind::Mouse, 24, QStringLiteral("msSettingPage"), false,
+    {"mouse settings", QStringLiteral("Oskel X1"), Kind::Mouse, 24, 0, QStringLiteral("msSettingPage"), false,
      &Test::seedMouseSleep, &Test::sleepShown, &Test::mouseSleepHeld, &Test::changeSleep},
-    {"mouse remap", QStringLiteral("Oskel X1"), Kind::Mouse, 21, QStringLiteral("msRemapPage"), false,
+    {"mouse remap", QStringLiteral("Oskel X1"), Kind::Mouse, 21, 0, QStringLiteral("msRemapPage"), false,
      &Test::seedButtons, &Test::buttonsShown, &Test::buttonsHeld, &Test::changeButtons},
-    {"keyboard performance", QStringLiteral("Korrin K104"), Kind::Keyboard, 1, QStringLiteral("kbPerformancePage"),
+    {"keyboard performance", QStringLiteral("Korrin K104"), Kind::Keyboard, 1, 0, QStringLiteral("kbPerformancePage"),
      false, &Test::seedPerformanceWord, &Test::kbPerformanceShown, &Test::kbPerformanceHeld,
      &Test::changeKbPerformance},
-    {"keyboard settings", QStringLiteral("Korrin K104"), Kind::Keyboard, 4, QStringLiteral("kbSettingPage"), false,
+    {"keyboard settings", QStringLiteral("Korrin K104"), Kind::Keyboard, 4, 0, QStringLiteral("kbSettingPage"), false,
      &Test::seedPerformanceWord, &Test::sleepShown, &Test::kbSleepHeld, &Test::changeSleep},
-    {"keyboard remap", QStringLiteral("Korrin K104"), Kind::Keyboard, 2, QStringLiteral("kbRemapPage"), true,
+    {"keyboard remap", QStringLiteral("Korrin K104"), Kind::Keyboard, 2, 0, QStringLiteral("kbRemapPage"), true,
      &Test::seedKeys, &Test::keysShown, &Test::keysHeld, &Test::changeKeys, &Test::chooseKeyA},
+    {"side lights", QStringLiteral("K680diy 75"), Kind::Keyboard, -1, 1, QStringLiteral("kbLightingPage"), true,
+     &Test::seedSideLights, &Test::lightingShown, &Test::sideLightHeld, &Test::changeLighting},
+    {"indicator", QStringLiteral("K680diy 75"), Kind::Keyboard, -1, 2, QStringLiteral("kbLightingPage"), true,
+     &Test::seedIndicator, &Test::lightingShown, &Test::indicatorHeld, &Test::changeLighting},
 };
 
 // Every page met with every move.
