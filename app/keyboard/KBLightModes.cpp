@@ -99,13 +99,24 @@ void KBLightingManager::askStep(ChainStep step, void (KBLightingManager::*ask)()
 
 bool KBLightingManager::chainStep(ChainStep step, const QVariantMap& retMap, const char* failure)
 {
-    if (!m_chain.awaits(step))
+    if (!m_chain.awaits(step) || !mainTabTakes())
         return false;
     if (succeeded(retMap, failure))
         return true;
     if (m_readAhead == ReadAhead::Running)
         m_readAhead = ReadAhead::None;
     pageReadsEnded();
+    return false;
+}
+
+// The main tab's reads fill the modes and fields the other tabs show too:
+// answered while another tab shows, they are let go, and the main tab reads
+// again once it shows.
+bool KBLightingManager::mainTabTakes()
+{
+    if (m_moduleName.isEmpty() || m_moduleName == QLatin1String("UnderShaft"))
+        return true;
+    m_readAhead = ReadAhead::None;
     return false;
 }
 
@@ -193,7 +204,7 @@ void KBLightingManager::onCurLightModel(const QVariantMap& retMap)
 // would offer them for deletion.
 void KBLightingManager::onGetFixedCustomLightNum(int num)
 {
-    if (!m_chain.awaits(BuiltInCountStep))
+    if (!m_chain.awaits(BuiltInCountStep) || !mainTabTakes())
         return;
     if (num >= 0)
         m_builtInFixedModes = num;

@@ -302,6 +302,7 @@ private:
     // Whether an answer is the step the reads wait for and succeeded; a
     // step that failed ends them: the next load asks again.
     bool chainStep(ChainStep step, const QVariantMap& retMap, const char* failure);
+    bool mainTabTakes();
     void initFixedLightMode();
     void getCurLightModel();
     void getCountOfNonDeletableElements();

@@ -1,0 +1,285 @@
+#include "ConfigurationMoves.h"
+#include "KeyItems.h"
+#include "KeyboardLightingMemory.h"
+#include "SimFirmware.h"
+#include "SimModel.h"
+#include "TestMain.h"
+
+#include "devices/DeviceManager.h"
+#include "keyboard/KBLightingManager.h"
+#include "keyboard/TriggerRecord.h"
+#include "keyremap/KBServiceManager.h"
+
+#include <QHash>
+#include <QQuickItem>
+
+namespace {
+
+using Moves = ConfigurationMoves;
+using Lighting = KeyboardLightingMemory;
+
+// Where a keyboard profile's trigger table lies in its first page, and the
+// word of its settings page with its sleep time (byte 0) and performance
+// mode (byte 1: 0 Fire, 1 Hyper Core, 2 Standard; byte 2 the automatic
+// Hyper Core).
+constexpr quint32 TriggerTableOffset = 0x100;
+constexpr quint32 SleepAndPerformanceOffset = 0x30;
+// The trend mode shown on the lighting page, and the side lights' mode
+// with a colour of its own.
+constexpr int Breathing = 1;
+constexpr int SideBreathing = 1;
+
+quint32 inProfile(int profile, quint32 offset)
+{
+    return SimFirmware::keyboardProfilePage(profile) + offset;
+}
+
+QByteArray held(const Moves& moves, quint32 address, int count)
+{
+    return moves.device().firmware.memory(address, count);
+}
+
+int layoutKeyOfA(const Moves& moves)
+{
+    static QHash<QString, int> keys;
+    const QString& model = moves.page().model;
+    if (!keys.contains(model))
+        keys.insert(model, moves.layoutKeyOf(QStringLiteral("A")));
+    return keys.value(model);
+}
+
+QQuickItem* keyA(const Moves& moves)
+{
+    auto* service = moves.devicePage()->pageManager<KBServiceManager>(DeviceManager::KBService);
+    return service ? keyItemNamed(*service, QStringLiteral("A")) : nullptr;
+}
+
+void chooseKeyA(Moves& moves)
+{
+    moves.harness().click(keyA(moves));
+    QTRY_VERIFY(keyA(moves)->property("selected").toBool());
+}
+
+// --- The lighting page's lights: a light's brightness and colour -----------
+
+QString lightShown(const Moves& moves)
+{
+    auto* lighting = moves.devicePage()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+    return QStringLiteral("%1 %2").arg(lighting->brightness()).arg(lighting->latestColor().toUpper());
+}
+
+// A light's record: its brightness, then its colour from byte 4.
+QString lightHeldAt(const Moves& moves, quint32 record)
+{
+    const QByteArray light = held(moves, record, 8);
+    return QStringLiteral("%1 #%2").arg(quint8(light.at(0))).arg(QString(light.mid(4, 3).toHex().toUpper()));
+}
+
+// The same light in both profiles, other values in each.
+void seedLight(Moves& moves, quint32 offset)
+{
+    moves.device().firmware.writeMemory(inProfile(0, offset), QByteArray::fromHex("3c460100 0a80ff00"));
+    moves.device().firmware.writeMemory(inProfile(1, offset), QByteArray::fromHex("504b0100 ffffff00"));
+}
+
+void changeLight(Moves& moves)
+{
+    moves.typeInto(QStringLiteral("channelR"), QStringLiteral("7"));
+}
+
+// The main tab on breathing.
+constexpr quint32 BreathingOffset = Lighting::TrendModes + Breathing * 8;
+
+void seedBreathing(Moves& moves)
+{
+    for (int profile : {0, 1})
+        moves.device().firmware.writeMemory(inProfile(profile, Lighting::CurrentMode), QByteArray::fromHex("65325000"));
+    seedLight(moves, BreathingOffset);
+}
+
+QString breathingHeld(const Moves& moves, int profile)
+{
+    return lightHeldAt(moves, inProfile(profile, BreathingOffset));
+}
+
+// The side-light tab on breathing.
+void seedSideLights(Moves& moves)
+{
+    for (int profile : {0, 1})
+        moves.device().firmware.writeMemory(inProfile(profile, Lighting::OtherLights), QByteArray::fromHex("00000101"));
+    seedLight(moves, Lighting::SideLights + SideBreathing * 8);
+}
+
+QString sideLightHeld(const Moves& moves, int profile)
+{
+    const int mode = quint8(held(moves, inProfile(profile, Lighting::OtherLights + 2), 1).at(0));
+    return lightHeldAt(moves, inProfile(profile, Lighting::SideLights + quint32(mode) * 8));
+}
+
+// The indicator tab on the atmosphere light.
+void seedIndicator(Moves& moves)
+{
+    seedLight(moves, Lighting::AtmosphereLight);
+}
+
+QString indicatorHeld(const Moves& moves, int profile)
+{
+    return lightHeldAt(moves, inProfile(profile, Lighting::AtmosphereLight));
+}
+
+// --- The travel page: key A's travel ---------------------------------------
+
+quint32 travelOfAIn(const Moves& moves, int profile)
+{
+    return inProfile(profile, TriggerTableOffset + 8 * quint32(layoutKeyOfA(moves)));
+}
+
+void seedTravel(Moves& moves)
+{
+    // Travel 1.50 mm in the second profile; the first keeps 2.00.
+    QByteArray second = held(moves, travelOfAIn(moves, 0), 8);
+    second[0] = char(150);
+    moves.device().firmware.writeMemory(travelOfAIn(moves, 1), second);
+}
+
+QString travelShown(const Moves& moves)
+{
+    QQuickItem* a = keyA(moves);
+    return a ? a->property("traveltext").toString() : QString();
+}
+
+QString travelHeld(const Moves& moves, int profile)
+{
+    const QByteArray bytes = held(moves, travelOfAIn(moves, profile), 8);
+    const QVariantMap record = TriggerRecord::decode(reinterpret_cast<const unsigned char*>(bytes.constData())).toMap();
+    return QString::number(record.value(QStringLiteral("TTravel")).toInt() / 100.0, 'f', 2);
+}
+
+void changeTravel(Moves& moves)
+{
+    QQuickItem* slider = moves.shown(QStringLiteral("travelSlider"));
+    QVERIFY(slider);
+    moves.harness().clickAt(
+        slider, QPointF(slider->width() * 0.3, slider->height() / 2 + slider->property("topPadding").toReal() / 2));
+}
+
+// --- The performance and settings pages: the mode and the sleep time -------
+
+void seedPerformanceWord(Moves& moves)
+{
+    // Fire and 20 min in the first profile, Standard and 45 min in the
+    // second; the automatic Hyper Core off in both.
+    moves.device().firmware.writeMemory(inProfile(0, SleepAndPerformanceOffset), QByteArray::fromHex("14000000"));
+    moves.device().firmware.writeMemory(inProfile(1, SleepAndPerformanceOffset), QByteArray::fromHex("2d020000"));
+}
+
+QString performanceShown(const Moves& moves)
+{
+    for (int card = 1; card <= 3; ++card) {
+        QQuickItem* item = moves.shown(QStringLiteral("performanceCard%1").arg(card));
+        if (item && item->property("selected").toBool())
+            return QString::number(card);
+    }
+    return {};
+}
+
+QString performanceHeld(const Moves& moves, int profile)
+{
+    // The page's cards by the keyboard's codes.
+    static const QHash<int, int> cards {{0, 2}, {1, 1}, {2, 3}};
+    const int code = quint8(held(moves, inProfile(profile, SleepAndPerformanceOffset), 2).at(1));
+    return QString::number(cards.value(code, -1));
+}
+
+QString sleepHeld(const Moves& moves, int profile)
+{
+    return QStringLiteral("%1min").arg(quint8(held(moves, inProfile(profile, SleepAndPerformanceOffset), 1).at(0)));
+}
+
+// --- The remap page: key A's function in the default layer -----------------
+
+quint32 keyRecordOfAIn(const Moves& moves, int profile)
+{
+    return SimFirmware::keyboardKeyTable(profile, 0) + 16 * quint32(layoutKeyOfA(moves));
+}
+
+void seedKeys(Moves& moves)
+{
+    // "B" on key A in the first profile, "C" in the second.
+    moves.device().firmware.writeMemory(keyRecordOfAIn(moves, 0), QByteArray::fromHex("01010005"));
+    moves.device().firmware.writeMemory(keyRecordOfAIn(moves, 1), QByteArray::fromHex("01010006"));
+}
+
+QString keysShown(const Moves& moves)
+{
+    QQuickItem* a = keyA(moves);
+    return a ? a->property("centerText").toString() : QString();
+}
+
+QString keysHeld(const Moves& moves, int profile)
+{
+    // The characters of these records: a key's usage code from 4 ("A").
+    const QByteArray record = held(moves, keyRecordOfAIn(moves, profile), 4);
+    if (!record.startsWith(QByteArray::fromHex("010100")))
+        return QString(record.toHex());
+    return QString(QChar('A' + quint8(record.at(3)) - 4));
+}
+
+// "D" of the Basic characters written to key A.
+void changeKeys(Moves& moves)
+{
+    QQuickItem* content = moves.shown(QStringLiteral("characterContent"));
+    QVERIFY(content);
+    QQuickItem* d = nullptr;
+    for (QQuickItem* child : content->childItems()) {
+        if (child->property("keywords").toString() == QLatin1String("D"))
+            d = child;
+    }
+    QVERIFY(d);
+    moves.harness().click(d);
+}
+
+const QString Korrin = QStringLiteral("Korrin K104");
+const QString Diy = QStringLiteral("K680diy 75");
+const QString LightingPage = QStringLiteral("kbLightingPage");
+
+const Moves::Pages Pages = {
+    {"lighting", Korrin, Moves::Kind::Keyboard, -1, 0, LightingPage, true, seedBreathing, lightShown, breathingHeld,
+     changeLight},
+    {"side lights", Diy, Moves::Kind::Keyboard, -1, 1, LightingPage, true, seedSideLights, lightShown, sideLightHeld,
+     changeLight},
+    {"indicator", Diy, Moves::Kind::Keyboard, -1, 2, LightingPage, true, seedIndicator, lightShown, indicatorHeld,
+     changeLight},
+    {"travel", QStringLiteral("Morvi HE87"), Moves::Kind::Keyboard, 5, 0, QStringLiteral("kbTravelDistancePage"), true,
+     seedTravel, travelShown, travelHeld, changeTravel, chooseKeyA},
+    {"performance", Korrin, Moves::Kind::Keyboard, 1, 0, QStringLiteral("kbPerformancePage"), false,
+     seedPerformanceWord, performanceShown, performanceHeld,
+     [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("performanceCard1"))); }},
+    {"settings", Korrin, Moves::Kind::Keyboard, 4, 0, QStringLiteral("kbSettingPage"), false, seedPerformanceWord,
+     [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); }, sleepHeld,
+     [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }},
+    {"remap", Korrin, Moves::Kind::Keyboard, 2, 0, QStringLiteral("kbRemapPage"), true, seedKeys, keysShown, keysHeld,
+     changeKeys, chooseKeyA},
+};
+
+} // namespace
+
+// Every keyboard page that shows a configuration's values, under every move
+// of the configuration (ConfigurationMoves): each ends showing what the
+// keyboard holds in the profile the window names, and a change lands whole
+// in one profile.
+class TestKeyboardPagesShowWhereTheDeviceIs : public QObject
+{
+    Q_OBJECT
+
+    ConfigurationMoves moves;
+
+private slots:
+    void init() { ConfigurationMoves::init(); }
+    void cleanup() { moves.cleanup(); }
+    void pageEndsWhereTheWindowSays_data() { ConfigurationMoves::addRows(Pages); }
+    void pageEndsWhereTheWindowSays() { moves.run(Pages); }
+};
+
+TAVIX_TEST_MAIN(TestKeyboardPagesShowWhereTheDeviceIs)
+#include "tst_keyboardpagesshowwherethedeviceis.moc"

@@ -1,0 +1,365 @@
+#include "ConfigurationMoves.h"
+
+#include "CheckingBuild.h"
+#include "DevicePageWindow.h"
+#include "KeyItems.h"
+#include "LogCapture.h"
+#include "RequestsAnswered.h"
+#include "SimFirmware.h"
+#include "SimModel.h"
+#include "SimNordic54Mouse.h"
+
+#include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceInfo.h"
+#include "devices/DeviceListManager.h"
+#include "devices/DeviceManager.h"
+#include "keyremap/KBServiceManager.h"
+#include "keyremap/KeyBoardDataHandler.h"
+#include "settings/ConfigureManager.h"
+#include "settings/ConfigureTiming.h"
+#include "shell/ViewHandler.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr int TimeoutMs = 5000 * kCheckingBuildSlowdown;
+// Where a keyboard profile's name lies in its settings page.
+constexpr quint32 ProfileNameOffset = 0xF0;
+
+// What the user does while the page opens or shows one configuration.
+enum Event {
+    // The tile of configuration 1 clicked: the program switches the device.
+    TileClicked,
+    // The device's own button to configuration 1 and straight back, a
+    // change made in between.
+    OwnSwitchAndBack,
+    // The device's own button to configuration 1, a change written there,
+    // then the tile of configuration 0 (still shown) clicked before the
+    // window followed.
+    ProgramBackInTheFollow,
+};
+
+// When the tile is clicked, placed by what the program does where a
+// delay would not hold at every load.
+enum Moment : int {
+    AsThePageIsMade = -1,
+    AsItsReadBegins = -2,
+    AsItsReadIsAnswered = -3,
+};
+
+ConfigureManager* configurations(const MainViewHarness& harness)
+{
+    return harness.view()->deviceListManager()->configureManager();
+}
+
+} // namespace
+
+ConfigurationMoves::ConfigurationMoves() = default;
+ConfigurationMoves::~ConfigurationMoves() = default;
+
+void ConfigurationMoves::addRows(const Pages& pages)
+{
+    QTest::addColumn<int>("pageRow");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("moment");
+    const struct
+    {
+        Event event;
+        int moment;
+        const char* name;
+    } events[] = {
+        {TileClicked, AsThePageIsMade, "tile clicked as the page is made"},
+        {TileClicked, AsItsReadBegins, "tile clicked as its read begins"},
+        {TileClicked, AsItsReadIsAnswered, "tile clicked as its read is answered"},
+        {TileClicked, 0, "tile clicked at once"},
+        {TileClicked, 150, "tile clicked after 150 ms"},
+        {TileClicked, 300, "tile clicked after 300 ms"},
+        {OwnSwitchAndBack, 0, "own switch and back, a change at once"},
+        {OwnSwitchAndBack, 15, "own switch and back, a change after 15 ms"},
+        {ProgramBackInTheFollow, 0, "the program's switch back in the follow"},
+    };
+    for (int row = 0; row < int(pages.size()); ++row) {
+        for (const auto& event : events)
+            QTest::addRow("%s: %s", pages[std::size_t(row)].name, event.name)
+                << row << int(event.event) << event.moment;
+    }
+}
+
+void ConfigurationMoves::init()
+{
+    ConfigureTiming timing;
+    timing.followDeviceMs = 2000;
+    ConfigureTiming::setForTest(timing);
+}
+
+void ConfigurationMoves::cleanup()
+{
+    ConfigureTiming::setForTest({});
+    m_told.reset();
+    m_harness.reset();
+    if (m_device)
+        m_device->device->unplug();
+    m_device.reset();
+}
+
+DeviceManager* ConfigurationMoves::devicePage() const
+{
+    return m_harness.view()->deviceListManager()->deviceManager();
+}
+
+SimNordic54Mouse& ConfigurationMoves::mouse() const
+{
+    return static_cast<SimNordic54Mouse&>(*m_device);
+}
+
+int ConfigurationMoves::layoutKeyOf(const QString& keywords) const
+{
+    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadKeyBoardConfig(m_page->model).keys) {
+        if (key.keywords == keywords)
+            return key.key;
+    }
+    return -1;
+}
+
+QString ConfigurationMoves::textOf(const QString& name) const
+{
+    QQuickItem* item = shown(name);
+    return item ? item->property("text").toString() : QString();
+}
+
+void ConfigurationMoves::clickAcross(const QString& name, qreal across)
+{
+    QQuickItem* item = shown(name);
+    QVERIFY(item);
+    DevicePageWindow::bringIntoView(item);
+    m_harness.clickAt(item, QPointF(item->width() * across, item->height() / 2));
+}
+
+void ConfigurationMoves::typeInto(const QString& field, const QString& text)
+{
+    QQuickItem* item = shown(field);
+    QVERIFY(item);
+    m_harness.click(item);
+    QTRY_VERIFY(item->hasActiveFocus());
+    const auto key = [this](int code, const QString& typed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, code, modifiers, typed);
+            QCoreApplication::sendEvent(m_harness.view(), &event);
+        }
+    };
+    key(Qt::Key_A, QString(), Qt::ControlModifier);
+    key(Qt::Key_Backspace, QString());
+    for (const QChar digit : text)
+        key(Qt::Key_0 + digit.digitValue(), QString(digit));
+    key(Qt::Key_Return, QString());
+}
+
+// Both configurations named (so both have a tile) and holding values of
+// their own, the first one current.
+void ConfigurationMoves::seed()
+{
+    for (int configuration : {0, 1})
+        m_device->firmware.writeMemory(nameIn(configuration),
+                                       QByteArray(configuration == 0 ? "Office" : "Second").leftJustified(16, '\0'));
+    m_page->seed(*this);
+}
+
+void ConfigurationMoves::pressConfigurationButton(int configuration)
+{
+    if (onMouse())
+        mouse().pressConfigurationButton(configuration);
+    else
+        m_device->pressProfileButton(configuration);
+}
+
+quint32 ConfigurationMoves::nameIn(int configuration) const
+{
+    if (onMouse())
+        return mouse().area(configuration) + SimNordic54Mouse::ConfigName;
+    return SimFirmware::keyboardProfilePage(configuration) + ProfileNameOffset;
+}
+
+// The device plugged in, listed and open, both configurations named.
+void ConfigurationMoves::plugIn()
+{
+    ViewHandler* view = m_harness.start();
+    QVERIFY(view && m_harness.loadFrame());
+    view->setScale(1.0f);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    if (onMouse())
+        m_device =
+            std::make_unique<SimNordic54Mouse>(m_hid, m_page->model, QStringLiteral("wired"), SimModel::DefaultPath,
+                                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
+    else
+        m_device = std::make_unique<SimModel>(m_hid, m_page->model, QStringLiteral("wired"), SimModel::DefaultPath,
+                                              SimModel::AtHand);
+    seed();
+    // At a real device's pace, where reads take the time a user acts in.
+    m_device->useRealTimings();
+    m_device->plugIn();
+    DeviceListManager* list = view->deviceListManager();
+    QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, TimeoutMs);
+    DeviceInfo* listed = list->deviceHandler()->getDevicesInfoList().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(listed->getDeviceDataInfo().isOpen, TimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(configurations(m_harness)->findConfigIndexById(1) >= 0, TimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("enterDevice")), TimeoutMs);
+}
+
+// Enters the device's page as a user does; returns at once after the
+// click that makes the page, or after its module's entry (and its tab's).
+void ConfigurationMoves::enterPage()
+{
+    m_harness.click(shown(QStringLiteral("enterDevice")));
+    if (m_page->module >= 0)
+        QVERIFY(m_harness.enterModule(m_page->module));
+    if (m_page->tab > 0)
+        enterTab();
+}
+
+// The page's tab entered, as again once a reload put the page back on its
+// first tab.
+void ConfigurationMoves::enterTab()
+{
+    // A page loaded once its keys are made chooses its first tab.
+    waitForKeys();
+    QQuickItem* tab = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(tab = shown(QStringLiteral("lightingTab%1").arg(m_page->tab)), TimeoutMs);
+    if (!tab->property("current").toBool())
+        m_harness.click(tab);
+    QTRY_VERIFY(tab->property("current").toBool());
+}
+
+void ConfigurationMoves::waitForPage()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(shown(m_page->pageName), TimeoutMs);
+    waitForKeys();
+    if (m_page->tab > 0)
+        enterTab();
+}
+
+void ConfigurationMoves::waitForKeys()
+{
+    if (!m_page->keys)
+        return;
+    auto* service = devicePage()->pageManager<KBServiceManager>(DeviceManager::KBService);
+    QVERIFY(service && keysMade(*service));
+}
+
+void ConfigurationMoves::settled()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!devicePage()->dataHandler()->busy(), TimeoutMs);
+    BaseDevice* device = devicePage()->currentDevice();
+    QVERIFY(device && requestsAnswered(*device));
+}
+
+// The page open on configuration 0, its values shown, what it asked
+// answered, and what a change needs chosen first.
+void ConfigurationMoves::openSettled()
+{
+    enterPage();
+    waitForPage();
+    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(0), TimeoutMs);
+    if (m_page->choose)
+        m_page->choose(*this);
+    settled();
+}
+
+void ConfigurationMoves::tileClickedAt(int moment)
+{
+    if (moment == AsItsReadBegins)
+        m_device->device->holdRequests(true);
+    const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
+    enterPage();
+    switch (moment) {
+    case AsThePageIsMade:
+        QTRY_VERIFY_WITH_TIMEOUT(shown(m_page->pageName), TimeoutMs);
+        break;
+    case AsItsReadBegins:
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->device->requestsWaiting() > 0, TimeoutMs);
+        break;
+    case AsItsReadIsAnswered:
+        waitForPage();
+        QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(0), TimeoutMs);
+        break;
+    default:
+        QTest::qWait(moment);
+    }
+    moving();
+    QVERIFY(configurations(m_harness)->setCurSelectedConfig(1));
+}
+
+// The configuration is about to move: from now on the window tells where
+// the device is.
+void ConfigurationMoves::moving()
+{
+    m_told = std::make_unique<QSignalSpy>(configurations(m_harness), &ConfigureManager::currentConfigurationChanged);
+}
+
+void ConfigurationMoves::run(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    QFETCH(int, event);
+    QFETCH(int, moment);
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    plugIn();
+    const QString before[] = {heldValues(0), heldValues(1)};
+    QVERIFY(before[0] != before[1]);
+    ConfigureManager* window = configurations(m_harness);
+    const auto deviceIn = [this] { return devicePage()->currentDevice()->getCurConfigRecord(); };
+
+    int named = 1;
+    switch (Event(event)) {
+    case TileClicked:
+        tileClickedAt(moment);
+        break;
+    case OwnSwitchAndBack:
+        openSettled();
+        moving();
+        pressConfigurationButton(1);
+        QTRY_COMPARE(deviceIn(), 1);
+        QTest::qWait(moment);
+        m_page->change(*this);
+        QTest::qWait(30);
+        pressConfigurationButton(0);
+        QTRY_COMPARE(deviceIn(), 0);
+        named = 0;
+        break;
+    case ProgramBackInTheFollow:
+        openSettled();
+        moving();
+        pressConfigurationButton(1);
+        QTRY_COMPARE(deviceIn(), 1);
+        m_page->change(*this);
+        QTRY_VERIFY_WITH_TIMEOUT(heldValues(1) != before[1], TimeoutMs);
+        QCOMPARE(window->currentConfigId(), 0);
+        QVERIFY(window->setCurSelectedConfig(0));
+        named = 0;
+        break;
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), named, TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceIn(), named, TimeoutMs);
+    // The pages reload as the window tells where the device ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_told->isEmpty(), TimeoutMs);
+    waitForPage();
+    settled();
+    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(named), TimeoutMs);
+    // It stays so with nothing left to answer.
+    settled();
+    QCOMPARE(window->currentConfigId(), named);
+    QCOMPARE(shownValues(), heldValues(named));
+    // Just looking writes nothing; a change lands in one configuration.
+    const int moved = int(heldValues(0) != before[0]) + int(heldValues(1) != before[1]);
+    QVERIFY2(moved == (event == TileClicked ? 0 : 1),
+             qPrintable(QStringLiteral("%1 | %2").arg(heldValues(0), heldValues(1))));
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "LocalAdvertisements.h"
+#include "MainViewHarness.h"
+#include "SimHidBackend.h"
+#include "SimUsbRegistry.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DeviceManager;
+class QQuickItem;
+class QSignalSpy;
+struct SimModel;
+struct SimNordic54Mouse;
+
+// The main window over one simulated device whose two configurations hold
+// other values, and the moves of its configuration under a page that shows
+// them: the tile of the other configuration clicked at moments that matter as
+// the page opens, the device's own switch and back with a change between,
+// the program's switch back before the window followed the device. Each row
+// ends checking that the page shows what the device holds in the
+// configuration the window names, and that just looking wrote nothing and a
+// change landed in one configuration. A test gives its pages:
+//
+//     void pageEndsWhereTheWindowSays_data() { ConfigurationMoves::addRows(Pages); }
+//     void pageEndsWhereTheWindowSays() { moves.run(Pages); }
+class ConfigurationMoves
+{
+public:
+    enum class Kind { Keyboard, Mouse };
+    // One page that shows the values of the configuration its device is in:
+    // how it is reached, and what a row does on it.
+    struct Page
+    {
+        const char* name;
+        QString model;
+        Kind kind;
+        // The module entered from the device page's bar; -1: the one the
+        // page opens on.
+        int module;
+        // The lighting page's tab entered; 0: the one it opens on.
+        int tab;
+        QString pageName;
+        // Whether the page draws the keyboard's keys.
+        bool keys;
+        // Both configurations given values of their own.
+        std::function<void(ConfigurationMoves&)> seed;
+        // What the page shows, and what the firmware memory holds in a
+        // configuration, in one format.
+        std::function<QString(const ConfigurationMoves&)> shown;
+        std::function<QString(const ConfigurationMoves&, int configuration)> held;
+        // An edit as a user makes it, and what is chosen on the page first
+        // (none: empty).
+        std::function<void(ConfigurationMoves&)> change;
+        std::function<void(ConfigurationMoves&)> choose = {};
+    };
+    using Pages = std::vector<Page>;
+
+    ConfigurationMoves();
+    ~ConfigurationMoves();
+
+    // The rows of every page with every move.
+    static void addRows(const Pages& pages);
+    // The row fetched.
+    void run(const Pages& pages);
+    // The window follows the device's own switch only after a while the
+    // rows act in; init sets it, cleanup closes the window and unplugs.
+    static void init();
+    void cleanup();
+
+    // --- For the pages -----------------------------------------------------
+    const Page& page() const { return *m_page; }
+    MainViewHarness& harness() { return m_harness; }
+    const MainViewHarness& harness() const { return m_harness; }
+    QQuickItem* shown(const QString& name) const { return m_harness.shown(name); }
+    DeviceManager* devicePage() const;
+    SimModel& device() const { return *m_device; }
+    SimNordic54Mouse& mouse() const;
+    // The keyboard's layout key with these keywords in the page's model.
+    int layoutKeyOf(const QString& keywords) const;
+    // The text of the item shown with this name; empty when none is shown.
+    QString textOf(const QString& name) const;
+    // A click on the shown item with this name, across its width (0 to 1),
+    // once scrolled into view.
+    void clickAcross(const QString& name, qreal across);
+    // text typed into a value field and committed, as a user types it: the
+    // keys go in one go.
+    void typeInto(const QString& field, const QString& text);
+
+private:
+    QString shownValues() const { return m_page->shown(*this); }
+    QString heldValues(int configuration) const { return m_page->held(*this, configuration); }
+    bool onMouse() const { return m_page->kind == Kind::Mouse; }
+    void seed();
+    void pressConfigurationButton(int configuration);
+    quint32 nameIn(int configuration) const;
+    void plugIn();
+    void enterPage();
+    void enterTab();
+    void waitForPage();
+    void waitForKeys();
+    void settled();
+    void openSettled();
+    void tileClickedAt(int moment);
+    void moving();
+
+    LocalAdvertisements m_ads;
+    SimHidBackend m_hid;
+    SimUsbRegistry m_registry {&m_hid};
+    MainViewHarness m_harness {MainViewHarness::Discovery::Running};
+    std::unique_ptr<SimModel> m_device;
+    const Page* m_page = nullptr;
+    std::unique_ptr<QSignalSpy> m_told;
+};
