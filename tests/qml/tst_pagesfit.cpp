@@ -11,6 +11,7 @@
 #include "devices/DeviceManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -155,10 +156,14 @@ class TestPagesFit : public QObject
 
     // A key clicked, then a character of the palette, as a user remaps; then
     // nothing but the palette's own tiles shows: no tip, no carried copy.
+    // whileChosen runs once the key is chosen, before the pick: what the
+    // choice raised (a tip that goes after a while) is still there.
     static void verifyNoGhostAfterPick(const DevicePageWindow& window, QQuickItem* key, QQuickItem* palette,
-                                       int character)
+                                       int character, const std::function<void()>& whileChosen = {})
     {
         window.click(key);
+        if (whileChosen)
+            whileChosen();
         QVERIFY(window.settle());
         // The palette's tiles are made anew as a key is chosen: taken after.
         const QList<QQuickItem*> characters = palette->childItems();
@@ -273,13 +278,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(visible(window, QStringLiteral("centerText")), ShownMs);
         QVERIFY(window.settle());
         QQuickItem* label = visible(window, QStringLiteral("centerText"));
-        verifyNoGhostAfterPick(window, label->parentItem()->parentItem(),
-                               visible(window, QStringLiteral("characterContent")), 0);
         // The tip the key's selection raised: a bar over the page, that
         // speaks of the keys of its page and goes with it, at once.
         QFETCH(float, scale);
-        verifyToastBar(window, scale);
-        QQuickItem* bar = visible(window, QStringLiteral("toastBar"));
+        QPointer<QQuickItem> bar;
+        verifyNoGhostAfterPick(window, label->parentItem()->parentItem(),
+                               visible(window, QStringLiteral("characterContent")), 0, [&] {
+                                   verifyToastBar(window, scale);
+                                   bar = visible(window, QStringLiteral("toastBar"));
+                               });
+        QVERIFY(bar);
         QQuickItem* entry = nullptr;
         for (int index = 0; QQuickItem* next = visible(window, QStringLiteral("module%1").arg(index)); ++index) {
             if (next->property("module").toInt() == KeyboardPerformanceModule)
