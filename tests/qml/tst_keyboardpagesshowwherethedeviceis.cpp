@@ -1,3 +1,4 @@
+#include "CheckingBuild.h"
 #include "ConfigurationMoves.h"
 #include "KeyItems.h"
 #include "KeyboardLightingMemory.h"
@@ -225,17 +226,20 @@ QString keysHeld(const Moves& moves, int profile)
     return QString(QChar('A' + quint8(record.at(3)) - 4));
 }
 
-// "D" of the Basic characters written to key A.
+// "D" of the Basic characters written to key A, once the palette, made
+// anew as the key is chosen, holds it.
 void changeKeys(Moves& moves)
 {
-    QQuickItem* content = moves.shown(QStringLiteral("characterContent"));
-    QVERIFY(content);
     QQuickItem* d = nullptr;
-    for (QQuickItem* child : content->childItems()) {
-        if (child->property("keywords").toString() == QLatin1String("D"))
-            d = child;
-    }
-    QVERIFY(d);
+    const auto paletteHoldsD = [&moves, &d] {
+        QQuickItem* content = moves.shown(QStringLiteral("characterContent"));
+        for (QQuickItem* child : content ? content->childItems() : QList<QQuickItem*>()) {
+            if (child->property("keywords").toString() == QLatin1String("D"))
+                d = child;
+        }
+        return d != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(paletteHoldsD(), 5000 * kCheckingBuildSlowdown);
     moves.harness().click(d);
 }
 
