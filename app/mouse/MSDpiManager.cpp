@@ -338,6 +338,11 @@ bool MSDpiManager::isLevel(int index) const
     return index >= 1 && index < m_dpiModel->rowCount();
 }
 
+DpiModel::DpiInfo MSDpiManager::levelShown(int level) const
+{
+    return isLevel(level) ? m_dpiModel->getDpiInfoAtIndex(level) : NoLevel;
+}
+
 MSDpiManager::Levels MSDpiManager::levels() const
 {
     return m_dpiModel->getDpiInfoList().mid(1);
@@ -575,7 +580,7 @@ bool MSDpiManager::writeLevelValue(int level, const Levels& rows, const char* fa
 // The axis not written keeps the level's own value.
 bool MSDpiManager::writeAxisValue(int level, int type, int x, int y, const char* typeError)
 {
-    const DpiModel::DpiInfo held = isLevel(level) ? m_dpiModel->getDpiInfoAtIndex(level) : NoLevel;
+    const DpiModel::DpiInfo held = levelShown(level);
     switch (type) {
     case BothAxes:
         return updatCurrentDpiValue(level, x, x);
@@ -620,7 +625,7 @@ bool MSDpiManager::inputLevelDpiValue(int level, int type, int value)
 // set elsewhere (833) would become another one (850).
 bool MSDpiManager::writeTypedValue(int level, int type, int value)
 {
-    const DpiModel::DpiInfo shown = isLevel(level) ? m_dpiModel->getDpiInfoAtIndex(level) : NoLevel;
+    const DpiModel::DpiInfo shown = levelShown(level);
     const bool held = isLevel(level)
         && ((type == BothAxes && value == shown.DpiX && value == shown.DpiY)
             || (type == XAxis && value == shown.DpiX) || (type == YAxis && value == shown.DpiY));

@@ -174,6 +174,8 @@ private:
             emit(this->*changed)();
     }
     bool isLevel(int index) const;
+    // Row level's values; none (zero) where the list holds no such row.
+    DpiModel::DpiInfo levelShown(int level) const;
     void showLevelValues(const DpiModel::DpiInfo& level);
     Levels levels() const;
     // False, with a toast, while the levels shown are not the mouse's own.

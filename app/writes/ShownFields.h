@@ -7,11 +7,11 @@
 #include <QVariantMap>
 
 // The record a page's fields show (by the page's key for it), where it was
-// read, and each edit of it measured from what the edit before left: a field an edit changed counts
-// as changed in every later edit until the record's writes are all
-// answered, so that neither a write a later one replaced (LatestWrite) nor
-// one completed elsewhere loses it, and an edit back to an earlier value is
-// written. GUI thread.
+// read, and each edit of it measured from what the edit before left: a
+// field an edit changed counts as changed in every later edit until the
+// record's writes are all answered, so that neither a write a later one
+// replaced (LatestWrite) nor one completed elsewhere loses it, and an edit
+// back to an earlier value is written. GUI thread.
 class ShownFields
 {
 public:
@@ -25,9 +25,8 @@ public:
     void answered(int key, const ShownRecord& record, bool written, bool last);
     const ReadValues<QVariantMap>& shown() const { return m_shown; }
 
-    static constexpr int NoRecord = -1;
-
 private:
+    static constexpr int NoRecord = -1;
     int m_key = NoRecord;
     ReadValues<QVariantMap> m_shown;
     QSet<QString> m_changed;

@@ -1084,6 +1084,11 @@ protected:
     bool m_upgradeRunning = false;
 
 private:
+    // askRequest's body; sameEntry: askEntryRead's, asked again when the
+    // count moved while the read ran.
+    template<typename Read, typename Answer>
+    void askAnswered(QObject* receiver, Read read, Answer answer, const RequestEffect& effect, bool sameEntry);
+
     // Puts a device kept open from test to test back to its state at the
     // open.
     friend class DeviceTestAccess;
@@ -1231,49 +1236,38 @@ void BaseDevice::decodeReport(const unsigned char* report, const ReportLayout<De
 template<typename Read, typename Answer>
 void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, const RequestEffect& effect)
 {
-    const QPointer<QObject> guard(receiver);
-    using Result = std::decay_t<std::invoke_result_t<Read, BaseDevice&>>;
-    // The request runs while this device is there, so it can post here.
-    runRequest(
-        [this, guard, read = std::move(read), answer] {
-            auto result = std::invoke(read, *this);
-            invokeOrdered(
-                this,
-                [guard, answer, result] {
-                    if (guard)
-                        answer(result);
-                },
-                Qt::QueuedConnection);
-        },
-        effect,
-        [guard, answer] {
-            if (guard)
-                answer(refusedAnswer<Result>());
-        });
+    askAnswered(receiver, std::move(read), std::move(answer), effect, false);
 }
 
 template<typename Read, typename Answer>
 void BaseDevice::askEntryRead(QObject* receiver, Read read, Answer answer)
 {
+    askAnswered(receiver, std::move(read), std::move(answer), RequestEffect::read(), true);
+}
+
+template<typename Read, typename Answer>
+void BaseDevice::askAnswered(QObject* receiver, Read read, Answer answer, const RequestEffect& effect, bool sameEntry)
+{
     const QPointer<QObject> guard(receiver);
     using Result = std::decay_t<std::invoke_result_t<Read, BaseDevice&>>;
+    // The request runs while this device is there, so it can post here.
     runRequest(
-        [this, guard, read, answer] {
+        [this, guard, read, answer, effect, sameEntry] {
             const quint64 entry = entryCount();
             auto result = std::invoke(read, *this);
             invokeOrdered(
                 this,
-                [this, guard, read, answer, entry, result] {
+                [this, guard, read, answer, effect, sameEntry, entry, result] {
                     if (!guard)
                         return;
-                    if (entry == entryCount())
+                    if (!sameEntry || entry == entryCount())
                         answer(result);
                     else
-                        askEntryRead(guard.data(), read, answer);
+                        askAnswered(guard.data(), read, answer, effect, sameEntry);
                 },
                 Qt::QueuedConnection);
         },
-        RequestEffect::read(),
+        effect,
         [guard, answer] {
             if (guard)
                 answer(refusedAnswer<Result>());

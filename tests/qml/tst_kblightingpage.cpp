@@ -29,7 +29,6 @@
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -253,19 +252,8 @@ class TestKBLightingPage : public QObject
     {
         QQuickItem* red = shown(QStringLiteral("channelR"));
         QVERIFY(red);
-        click(red);
-        QTRY_VERIFY(red->hasActiveFocus());
-        const auto key = [view](int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent event(type, code, modifiers, text);
-                QCoreApplication::sendEvent(view, &event);
-            }
-        };
-        key(Qt::Key_A, QString(), Qt::ControlModifier);
-        key(Qt::Key_Backspace, QString());
-        key(Qt::Key_0 + (digit - '0'), QString(QLatin1Char(digit)));
-        if (sent)
-            key(Qt::Key_Return, QString());
+        DevicePageWindow::bringIntoView(red);
+        harness.typeInto(red, QString(QLatin1Char(digit)), sent);
     }
 
     void noQmlWarnings(const LogCapture& log)

@@ -85,7 +85,9 @@ void seedLight(Moves& moves, quint32 offset)
 
 void changeLight(Moves& moves)
 {
-    moves.typeInto(QStringLiteral("channelR"), QStringLiteral("7"));
+    QQuickItem* red = moves.shown(QStringLiteral("channelR"));
+    QVERIFY(red);
+    moves.harness().typeInto(red, QStringLiteral("7"));
 }
 
 // The main tab on breathing.

@@ -20,7 +20,6 @@
 #include "settings/ConfigureTiming.h"
 #include "shell/ViewHandler.h"
 
-#include <QKeyEvent>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -139,25 +138,6 @@ void ConfigurationMoves::clickAcross(const QString& name, qreal across)
     QVERIFY(item);
     DevicePageWindow::bringIntoView(item);
     m_harness.clickAt(item, QPointF(item->width() * across, item->height() / 2));
-}
-
-void ConfigurationMoves::typeInto(const QString& field, const QString& text)
-{
-    QQuickItem* item = shown(field);
-    QVERIFY(item);
-    m_harness.click(item);
-    QTRY_VERIFY(item->hasActiveFocus());
-    const auto key = [this](int code, const QString& typed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, code, modifiers, typed);
-            QCoreApplication::sendEvent(m_harness.view(), &event);
-        }
-    };
-    key(Qt::Key_A, QString(), Qt::ControlModifier);
-    key(Qt::Key_Backspace, QString());
-    for (const QChar digit : text)
-        key(Qt::Key_0 + digit.digitValue(), QString(digit));
-    key(Qt::Key_Return, QString());
 }
 
 // Both configurations named (so both have a tile) and holding values of

@@ -87,9 +87,6 @@ public:
     // A click on the shown item with this name, across its width (0 to 1),
     // once scrolled into view.
     void clickAcross(const QString& name, qreal across);
-    // text typed into a value field and committed, as a user types it: the
-    // keys go in one go.
-    void typeInto(const QString& field, const QString& text);
 
 private:
     QString shownValues() const { return m_page->shown(*this); }

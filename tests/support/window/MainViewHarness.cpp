@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
@@ -167,6 +168,24 @@ void MainViewHarness::clickAt(QQuickItem* target, const QPointF& point) const
 {
     waitForPlacing(target);
     QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(point).toPoint());
+}
+
+void MainViewHarness::typeInto(QQuickItem* field, const QString& digits, bool sent) const
+{
+    click(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    const auto key = [this](int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, code, modifiers, text);
+            QCoreApplication::sendEvent(m_view.get(), &event);
+        }
+    };
+    key(Qt::Key_A, QString(), Qt::ControlModifier);
+    key(Qt::Key_Backspace, QString());
+    for (const QChar digit : digits)
+        key(Qt::Key_0 + digit.digitValue(), QString(digit));
+    if (sent)
+        key(Qt::Key_Return, QString());
 }
 
 bool MainViewHarness::enterModule(int module) const

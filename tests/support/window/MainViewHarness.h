@@ -56,6 +56,11 @@ public:
     // the layouts above it are placed, as a user clicks what the window drew.
     void click(QQuickItem* target) const;
     void clickAt(QQuickItem* target, const QPointF& point) const;
+    // digits typed into a value field as a user types them, once a click
+    // gave it the focus: its text selected and replaced, then Return when
+    // sent. The keys go in one go: a read answered between them would
+    // replace the typing, as it does a user's.
+    void typeInto(QQuickItem* field, const QString& digits, bool sent = true) const;
     // Waits until no layout above target is still to be placed.
     static void waitForPlacing(QQuickItem* target);
     // Clicks the device page's bar entry of a module once the bar stands
