@@ -8,6 +8,7 @@
 #include "core/BaseDevice.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
@@ -16,6 +17,10 @@
 #include <utility>
 
 Q_DECLARE_METATYPE(BaseDevice::DeviceRequest)
+
+// Which request the worker serves, and which answers are shown: off unless
+// asked for ("tavix.engine.debug=true").
+Q_LOGGING_CATEGORY(lcEngine, "tavix.engine", QtWarningMsg)
 
 namespace {
 
@@ -46,6 +51,14 @@ constexpr int LocalWriteType = 1;
 bool isProfileWrite(int taskType)
 {
     return taskType == TaskType::WriteCloudConfig || taskType == TaskType::WriteLocalConfig;
+}
+
+// What a request asks, without the stamps the engine puts on it.
+QVariantMap askedOf(QVariantMap request)
+{
+    for (const QString* stamp : {&WritesKey, &AskedAgainKey, &EntryKey})
+        request.remove(*stamp);
+    return request;
 }
 
 int intOf(const QVariantMap& request, const QString& key)
@@ -482,7 +495,41 @@ void ReadDataHandler::queueLocked(QVariantMap request)
         if (TaskType::Rules[taskType].kind == TaskType::Kind::Write)
             m_device->noteUserWrite();
     }
+    if (TaskType::Rules[taskType].kind == TaskType::Kind::PageRead && !displaceSameReadLocked(request))
+        return;
     m_queue.append({request, m_device, TaskEffects::of(taskType), {}});
+}
+
+// A read asked again is not needed while the same read waits, or is served
+// where the device is now: that one answers (and a waiting one keeps its
+// progress, which a read asked again does not show). A read asked anew
+// takes a waiting one's place.
+bool ReadDataHandler::displaceSameReadLocked(const QVariantMap& request)
+{
+    const QVariantMap asked = askedOf(request);
+    const auto same = [this, &asked](const Request& waiting) {
+        return waiting.device == m_device && askedOf(waiting.map) == asked;
+    };
+    const QList<Request>& waiting = m_queue.requests();
+    if (request.value(AskedAgainKey).toBool()
+        && (servedHereLocked(asked) || std::any_of(waiting.cbegin(), waiting.cend(), same)))
+        return false;
+    m_queue.take(same);
+    return true;
+}
+
+// Its answer will stand: it began where the device is, after every write
+// the user asked. (The read whose answer asks again never is.)
+bool ReadDataHandler::servedHereLocked(const QVariantMap& asked) const
+{
+    for (int at = 0; at < m_inServiceMaps.size(); ++at) {
+        const QVariantMap& served = m_inServiceMaps.at(at);
+        if (m_inUse.at(at) == m_device && askedOf(served) == asked
+            && served.value(EntryKey).toULongLong() == m_device->entryCount()
+            && served.value(WritesKey).toULongLong() == m_device->userWrites())
+            return true;
+    }
+    return false;
 }
 
 bool ReadDataHandler::isNewestLocked(int taskType, int layerId) const
@@ -520,7 +567,9 @@ void ReadDataHandler::emitUnlessWritten(int taskType, int layerId, std::function
     runOnThreadOf(this, [this, device, request, taskType, layerId, emitAnswer = std::move(emitAnswer)] {
         if (!device
             || (device->userWrites() == request.value(WritesKey).toULongLong()
-                && device->entryCount() == request.value(EntryKey).toULongLong())) {
+                && TaskEffects::of(taskType).answerStands(request.value(EntryKey).toULongLong(),
+                                                          device->entryCount()))) {
+            qCDebug(lcEngine) << "shown: task type" << taskType;
             emitAnswer();
             return;
         }
@@ -602,21 +651,24 @@ bool ReadDataHandler::serve(std::unique_lock<std::mutex>& locker, const Request&
     m_servedDevice = foreign ? nullptr : madeFor;
     m_served = m_cached;
     m_inUse.push_back(m_servedDevice);
+    QVariantMap served = request.map;
+    if (m_servedDevice)
+        served.insert(EntryKey, m_servedDevice->entryCount());
+    m_inServiceMaps.append(served);
     locker.unlock();
 
     if (foreign)
         reportDropped({request}, tr("The device changed before the request was served."));
     else {
-        const QVariantMap outerRequest = servedRequest;
-        servedRequest = request.map;
-        if (m_servedDevice)
-            servedRequest.insert(EntryKey, m_servedDevice->entryCount());
+        const QVariantMap outerRequest = std::exchange(servedRequest, served);
+        qCDebug(lcEngine) << "served: task type" << taskType;
         Handlers[taskType](*this, request.map);
         servedRequest = outerRequest;
     }
 
     locker.lock();
     m_inUse.pop_back();
+    m_inServiceMaps.removeLast();
     BaseDevice* freed = nullptr;
     const auto released = std::find(m_releasing.begin(), m_releasing.end(), m_servedDevice);
     if (released != m_releasing.end() && !inUseLocked(*released)) {

@@ -281,7 +281,13 @@ private:
     // Marks the newest request and queues it (queueLocked).
     void appendLocked(int taskType, QVariantMap request);
     // Stamps request with the device's count of user writes and queues it.
+    // A page read takes the place of the same read still waiting: a read
+    // asked again after a move or a write and the page's own reload are one
+    // read.
     void queueLocked(QVariantMap request);
+    // Takes out the same page read waiting; false: request is not needed.
+    bool displaceSameReadLocked(const QVariantMap& request);
+    bool servedHereLocked(const QVariantMap& asked) const;
     // Takes out the page requests made for another device than the current
     // one, and the requests of every device that is gone.
     QList<Request> takeForeignLocked();
@@ -482,6 +488,9 @@ private:
     // The devices of the requests in service, outermost first, and those
     // released meanwhile, told when freed.
     std::vector<BaseDevice*> m_inUse;
+    // The requests in service, as m_inUse has their devices, stamped with
+    // where the device was as their service began.
+    QList<QVariantMap> m_inServiceMaps;
     std::vector<BaseDevice*> m_releasing;
     // The worker serves requests between the records or parts of another.
     bool m_servingBetween = false;

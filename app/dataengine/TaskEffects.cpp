@@ -6,8 +6,10 @@ RequestEffect TaskEffects::of(int taskType)
 {
     const TaskType::Rule& rule = TaskType::Rules[taskType];
     switch (rule.effect) {
-    case TaskType::Effect::Read:
-        return RequestEffect::read();
+    case TaskType::Effect::ReadDevice:
+        return RequestEffect::readDevice();
+    case TaskType::Effect::ReadConfiguration:
+        return RequestEffect::readConfiguration();
     case TaskType::Effect::ChangeEvery:
         return RequestEffect::changeEvery();
     case TaskType::Effect::Switch:

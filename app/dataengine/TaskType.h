@@ -76,10 +76,12 @@ enum : int {
 // and is told when it is dropped.
 enum class Kind { PageRead, Write, ProfileRun, DeviceRead, AwaitedRead };
 
-// What a task does to the device it is served on: a read; a change of the
-// profile parts the row names (none for a setting no profile holds), or of
-// every part; a switch of the configuration.
-enum class Effect { Read, Change, ChangeEvery, Switch };
+// What a task does to the device it is served on: a read of the device
+// itself or of a configuration's values (RequestEffect says what follows
+// for its answer); a change of the profile parts the row names (none for a
+// setting no profile holds), or of every part; a switch of the
+// configuration.
+enum class Effect { ReadDevice, ReadConfiguration, Change, ChangeEvery, Switch };
 
 struct Rule
 {
@@ -99,33 +101,34 @@ struct Rule
 
 // One row per task kind, in order: a kind without its row does not compile.
 constexpr Rule Rules[] = {
-    {KeyInfoList, true, true, true, Kind::PageRead, Effect::Read, {}},          // key list of a layer
-    {TriggerInfoList, true, true, false, Kind::PageRead, Effect::Read, {}},     // trigger list
-    {DynamicLightList, true, true, false, Kind::PageRead, Effect::Read, {}},    // dynamic lighting
-    {FixedLightList, true, false, false, Kind::PageRead, Effect::Read, {}},     // fixed lighting
-    {MacroInfoList, true, true, false, Kind::PageRead, Effect::Read, {}},       // macro list
-    {Macro, true, true, false, Kind::PageRead, Effect::Read, {}},               // one macro
-    {Macros, true, true, false, Kind::PageRead, Effect::Read, {}},              // several macros
-    {PerformanceMode, true, true, false, Kind::PageRead, Effect::Read, {}},     // performance mode
-    {KBSetInfo, true, true, false, Kind::PageRead, Effect::Read, {}},           // keyboard settings
-    {InDemoMode, false, false, false, Kind::Write, Effect::Change, {}},         // enter demo mode
-    {ExitDemoMode, false, false, false, Kind::Write, Effect::Change, {}},       // leave demo mode
-    {FwVersion, false, false, false, Kind::PageRead, Effect::Read, {}},         // firmware versions
-    {SetWASDShake, false, false, false, Kind::Write, Effect::Change, {}},       // WASD shake
-    {WASDShake, true, false, false, Kind::PageRead, Effect::Read, {}},          // WASD shake
-    {ConfigInfo, true, true, false, Kind::PageRead, Effect::Read, {}},          // profiles
-    {RemapConfig, true, true, false, Kind::PageRead, Effect::Read, {}},         // profiles of the remap page
-    {CurConfigInfo, false, false, false, Kind::PageRead, Effect::Read, {}},     // current profile
-    {SetCurConfig, true, false, false, Kind::Write, Effect::Switch, {}},        // select profile
-    {CurLightModel, true, true, false, Kind::PageRead, Effect::Read, {}},       // current lighting mode
-    {FixedCustomLightNum, true, true, false, Kind::PageRead, Effect::Read, {}}, // custom lighting count
-    {CurDPIListInfo, true, true, false, Kind::PageRead, Effect::Read, {}},      // DPI list
-    {MsSetInfo, true, true, false, Kind::PageRead, Effect::Read, {}},           // mouse settings
-    {MsPerformanceInfo, true, true, false, Kind::PageRead, Effect::Read, {}},   // mouse performance
-    {MsParameterInfo, true, true, false, Kind::PageRead, Effect::Read, {}},     // sensor parameters
-    {CurDPILevelInfo, true, true, false, Kind::PageRead, Effect::Read, {}},     // DPI level
-    {DPIKeyInfoList, true, true, true, Kind::PageRead, Effect::Read, {}},       // DPI key list of a layer
-    {GetGlobalRTConfigID, true, true, false, Kind::PageRead, Effect::Read, {}}, // rapid-trigger configuration
+    {KeyInfoList, true, true, true, Kind::PageRead, Effect::ReadConfiguration, {}},       // key list of a layer
+    {TriggerInfoList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},  // trigger list
+    {DynamicLightList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}}, // dynamic lighting
+    {FixedLightList, true, false, false, Kind::PageRead, Effect::ReadConfiguration, {}},  // fixed lighting
+    {MacroInfoList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},    // macro list
+    {Macro, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},            // one macro
+    {Macros, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},           // several macros
+    {PerformanceMode, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},  // performance mode
+    {KBSetInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},        // keyboard settings
+    {InDemoMode, false, false, false, Kind::Write, Effect::Change, {}},                   // enter demo mode
+    {ExitDemoMode, false, false, false, Kind::Write, Effect::Change, {}},                 // leave demo mode
+    {FwVersion, false, false, false, Kind::PageRead, Effect::ReadDevice, {}},             // firmware versions
+    {SetWASDShake, false, false, false, Kind::Write, Effect::Change, {}},                 // WASD shake
+    {WASDShake, true, false, false, Kind::PageRead, Effect::ReadConfiguration, {}},       // WASD shake
+    {ConfigInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},       // profiles
+    {RemapConfig, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},      // profiles of the remap page
+    {CurConfigInfo, false, false, false, Kind::PageRead, Effect::ReadDevice, {}},         // current profile
+    {SetCurConfig, true, false, false, Kind::Write, Effect::Switch, {}},                  // select profile
+    {CurLightModel, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},    // current lighting mode
+    {FixedCustomLightNum, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}}, // custom lighting count
+    {CurDPIListInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},      // DPI list
+    {MsSetInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},           // mouse settings
+    {MsPerformanceInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},   // mouse performance
+    {MsParameterInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},     // sensor parameters
+    {CurDPILevelInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},     // DPI level
+    {DPIKeyInfoList, true, true, true, Kind::PageRead, Effect::ReadConfiguration, {}},       // DPI key list of a layer
+    {GetGlobalRTConfigID, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}}, // rapid-trigger
+                                                                                             // configuration
     // Select a rapid-trigger configuration, and the trigger values it
     // brings. A write: a newer read must not cost the user the setting.
     {SetGlobalRTConfigID,
@@ -135,24 +138,26 @@ constexpr Rule Rules[] = {
      Kind::Write,
      Effect::Change,
      {&ProfilePart::GlobalRTConfig, &ProfilePart::Triggers}},
-    {ReadDeviceData, true, false, false, Kind::ProfileRun, Effect::Read, {}},          // read the whole profile
-    {WriteCloudConfig, true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}}, // write a cloud profile
-    {WriteLocalConfig, true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}}, // write a local profile
-    {DgCurLightModel, true, true, false, Kind::PageRead, Effect::Read, {}},            // station lighting mode
-    {DgLightModelInfo, true, true, false, Kind::PageRead, Effect::Read, {}},           // station lighting details
-    {SingleDgLightModelInfo, true, true, false, Kind::PageRead, Effect::Read, {}},     // one station lighting mode
-    {ImageName, true, true, false, Kind::PageRead, Effect::Read, {}},                  // picture names
-    {PlayOrderList, true, true, false, Kind::PageRead, Effect::Read, {}},              // play order
-    {ScreenTimeList, true, true, false, Kind::PageRead, Effect::Read, {}},             // display times
-    {ScreenBackground, true, true, false, Kind::PageRead, Effect::Read, {}},           // home background
-    {BacklightSwitch, true, true, false, Kind::PageRead, Effect::Read, {}},            // backlight switch
-    {StSetInfo, true, true, false, Kind::PageRead, Effect::Read, {}},                  // station settings
-    {RollerKeyInfoList, true, true, false, Kind::PageRead, Effect::Read, {}},          // roller keys
-    {HpSetInfo, true, true, false, Kind::PageRead, Effect::Read, {}},                  // headset settings
-    {MsCrossInfo, true, true, false, Kind::PageRead, Effect::Read, {}},       // receiver cross-device information
-    {DeviceRequest, false, false, false, Kind::DeviceRead, Effect::Read, {}}, // a device's own read
+    {ReadDeviceData, true, false, false, Kind::ProfileRun, Effect::ReadConfiguration, {}}, // read the whole profile
+    {WriteCloudConfig, true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}},     // write a cloud profile
+    {WriteLocalConfig, true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}},     // write a local profile
+    {DgCurLightModel, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},   // station lighting mode
+    {DgLightModelInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},  // station lighting details
+    {SingleDgLightModelInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}}, // one station lighting
+                                                                                                // mode
+    {ImageName, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},              // picture names
+    {PlayOrderList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},          // play order
+    {ScreenTimeList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},         // display times
+    {ScreenBackground, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},       // home background
+    {BacklightSwitch, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},        // backlight switch
+    {StSetInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},              // station settings
+    {RollerKeyInfoList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},      // roller keys
+    {HpSetInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},              // headset settings
+    {MsCrossInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},            // receiver cross-device
+                                                                                                // information
+    {DeviceRequest, false, false, false, Kind::DeviceRead, Effect::ReadDevice, {}},             // a device's own read
     // Served in turn: it displaces no page's read, and none displaces it.
-    {OverviewInfo, false, false, false, Kind::AwaitedRead, Effect::Read, {}}, // the overview
+    {OverviewInfo, false, false, false, Kind::AwaitedRead, Effect::ReadDevice, {}}, // the overview
 };
 
 constexpr bool rowsInOrder()

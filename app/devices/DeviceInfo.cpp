@@ -83,7 +83,7 @@ void DeviceInfo::onOpenDeviceSucceed()
     m_dataInfo.isOpen = true;
     emit updateDeviceDataInfo(m_dataInfo);
     BaseDevice* device = m_device;
-    device->runRequest([device] { device->loadDevice(); }, RequestEffect::read());
+    device->runRequest([device] { device->loadDevice(); }, RequestEffect::readDevice());
     emit opened(this);
 }
 

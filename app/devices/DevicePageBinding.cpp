@@ -253,7 +253,7 @@ void DeviceManager::loadCurrentConfiguration(BaseDevice* device)
             return readCurrentConfiguration(served, name, translated);
         },
         [this, binding = m_binding](const CurrentConfiguration& read) { applyCurrentConfiguration(read, binding); },
-        RequestEffect::read());
+        RequestEffect::readDevice());
 }
 
 // On the data engine's worker, like every other exchange of the page.

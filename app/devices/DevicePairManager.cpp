@@ -127,7 +127,7 @@ void DevicePairManager::devicePairing(QVariantMap map)
                 if (choice == m_choice)
                     awaitReceiver(idSlots);
             },
-            RequestEffect::read());
+            RequestEffect::readDevice());
         return;
     }
     awaitReceiver({});

@@ -289,7 +289,7 @@ void FirmwareVersionCheck::askVersions(bool forRetry, std::function<void(const s
             if (check == m_checkNumber)
                 take(versions);
         },
-        RequestEffect::read());
+        RequestEffect::readDevice());
 }
 
 std::optional<QVariantMap> FirmwareVersionCheck::readVersions(BaseDevice& device, bool forRetry)

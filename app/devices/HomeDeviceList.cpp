@@ -165,7 +165,7 @@ void DeviceListManager::queueStep(TimedSteps& steps, int pauseMs, DeviceInfo* re
         }
         (this->*step)(held);
         device->askRequest(
-            this, [](BaseDevice&) { return true; }, [done](bool) { done(); }, RequestEffect::read());
+            this, [](BaseDevice&) { return true; }, [done](bool) { done(); }, RequestEffect::readDevice());
     };
     steps.addAwaited(pauseMs, run, HomeListTiming::current().answerLimitMs);
 }
@@ -206,7 +206,7 @@ void DeviceListManager::prepareDevice(DeviceInfo* record)
 void DeviceListManager::askBattery(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
-    device->runRequest([device] { device->getElectricity(); }, RequestEffect::read());
+    device->runRequest([device] { device->getElectricity(); }, RequestEffect::readDevice());
 }
 
 void DeviceListManager::takeBleName(DeviceInfo* record)
@@ -271,7 +271,7 @@ void DeviceListManager::standForPairedDevice(DeviceInfo* record)
         if (at >= 0)
             m_deviceModel->replace(at, row);
     };
-    record->getDevice()->askRequest(this, read, show, RequestEffect::read());
+    record->getDevice()->askRequest(this, read, show, RequestEffect::readDevice());
 }
 // Shows row as the device of product id pid paired with its receiver;
 // false when the catalogue does not know pid.
@@ -468,5 +468,5 @@ void DeviceListManager::showCurrentConfig(DeviceInfo* record)
             if (held && name)
                 showConfigName(held, *name);
         },
-        RequestEffect::read());
+        RequestEffect::readDevice());
 }

@@ -420,12 +420,13 @@ void KBLightingManager::initLightingMatrix(int id, ReadFailure failure)
     }
     if (!keysLaidOut())
         return;
-    m_device->askEntryRead(
+    m_device->askRequest(
         this, [id, layout = m_layoutKeyList](BaseDevice& device) { return device.getCustomLightModel(id, layout); },
         [this, id, failure, layout = m_layoutKeyList](const QVariantMap& table) {
             if (m_type == Fixed && m_id == id)
                 paintColourTable(table, layout, failure);
-        });
+        },
+        RequestEffect::readConfiguration());
 }
 
 // Answered once the keys are there, it paints them at once. Before the page
@@ -434,7 +435,7 @@ void KBLightingManager::readTableAhead(int id, ReadFailure failure)
 {
     const QVariantList keys = m_layoutKeyList.isEmpty() ? m_profileKeys : m_layoutKeyList;
     m_tableAhead = {id, false, {}, keys, failure};
-    m_device->askEntryRead(
+    m_device->askRequest(
         this, [id, keys](BaseDevice& device) { return device.getCustomLightModel(id, keys); },
         [this, id](const QVariantMap& table) {
             if (m_tableAhead.id != id || m_type != Fixed || m_id != id) {
@@ -448,7 +449,8 @@ void KBLightingManager::readTableAhead(int id, ReadFailure failure)
                 return;
             const TableAhead held = std::exchange(m_tableAhead, {});
             paintColourTable(held.table, held.keys, held.failure);
-        });
+        },
+        RequestEffect::readConfiguration());
 }
 
 bool KBLightingManager::keysLaidOut() const

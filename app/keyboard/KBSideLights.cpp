@@ -73,7 +73,7 @@ void KBLightingManager::initSideDynamicLightMode()
         return;
     }
     const quint64 read = ++m_tabReads;
-    m_device->askEntryRead(
+    m_device->askRequest(
         this,
         [](BaseDevice& device) {
             return ReadEntry::stamped(device, [](BaseDevice& read) {
@@ -85,7 +85,8 @@ void KBLightingManager::initSideDynamicLightMode()
         [this, read](const QVariantMap& reads) {
             if (read == m_tabReads && m_moduleName == QLatin1String("SideLights"))
                 applySideLights(reads);
-        });
+        },
+        RequestEffect::readConfiguration());
 }
 
 void KBLightingManager::applySideLights(const QVariantMap& reads)
@@ -195,12 +196,13 @@ void KBLightingManager::initIndicatorLight(const IndicatorLight& light)
     }
     const quint64 read = ++m_tabReads;
     m_indicatorAsked = &light;
-    m_device->askEntryRead(
+    m_device->askRequest(
         this, [read_ = light.read](BaseDevice& device) { return ReadEntry::stamped(device, std::mem_fn(read_)); },
         [this, read, &light](const QVariantMap& retMap) {
             if (read == m_tabReads && m_moduleName == QLatin1String("RgbIndicator"))
                 showIndicatorLight(light, retMap);
-        });
+        },
+        RequestEffect::readConfiguration());
 }
 
 void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QVariantMap& retMap)

@@ -316,7 +316,7 @@ void KBTravelDistanceManager::getDeviceParameters()
     }
     m_device->askRequest(
         this, [](BaseDevice& device) { return device.getSupportParaInfo(); },
-        [this](const QVariantMap& result) { showDeviceParameters(result); }, RequestEffect::read());
+        [this](const QVariantMap& result) { showDeviceParameters(result); }, RequestEffect::readDevice());
 }
 
 void KBTravelDistanceManager::showDeviceParameters(const QVariantMap& result)

@@ -203,7 +203,7 @@ void KBRemapManager::loadInfo(int pageIndex, bool isCalledFromClass)
                                   device.getSupportParaInfo());
         },
         [arrived](const std::pair<QVariantMap, QVariantMap>& read) { arrived(read.first, read.second); },
-        RequestEffect::read());
+        RequestEffect::readDevice());
 }
 
 void KBRemapManager::readDeviceInfo()

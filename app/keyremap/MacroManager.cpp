@@ -385,7 +385,7 @@ bool MacroManager::createMacro()
             m_macroWritePending = false;
             createWithin(support);
         },
-        RequestEffect::read());
+        RequestEffect::readDevice());
     return true;
 }
 
@@ -616,7 +616,7 @@ void MacroManager::getMacroMapAtIndex(int index, QObject* receiver, MacroMapAnsw
                         {QStringLiteral("MacroID"), id},
                         {MacroMapKeys::CycleNumber, macro.value(MacroMapKeys::CycleNumber).toInt()}});
         },
-        RequestEffect::read());
+        RequestEffect::readConfiguration());
 }
 
 QVariantMap MacroManager::getCurrentMacroMap(int index) const

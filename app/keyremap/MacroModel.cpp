@@ -217,7 +217,7 @@ void MacroModel::setMaximumByteCount()
             m_maximumByteCount =
                 reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("MaxMacroBufLen")).toInt();
         },
-        RequestEffect::read());
+        RequestEffect::readDevice());
 }
 
 bool MacroModel::fitsInBuffer(const QVector<MacroListElement>& list)

@@ -233,7 +233,7 @@ void MSDpiManager::loadInfo()
                 if (succeeded(capabilities))
                     applyCapabilities(dataMap(capabilities));
             },
-            RequestEffect::read());
+            RequestEffect::readDevice());
     }
     emit sigGetDPIInfoChanged();
 }
@@ -267,9 +267,9 @@ void MSDpiManager::getDpiInfoList()
 {
     if (!m_device)
         return;
-    m_device->askEntryRead(
+    m_device->askRequest(
         this, [](BaseDevice& device) { return ReadEntry::stamped(device, std::mem_fn(&BaseDevice::getDPIListInfo)); },
-        [this](const QVariantMap& levels) { applyLevelList(levels); });
+        [this](const QVariantMap& levels) { applyLevelList(levels); }, RequestEffect::readConfiguration());
 }
 
 MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& result)
@@ -627,8 +627,8 @@ bool MSDpiManager::writeTypedValue(int level, int type, int value)
 {
     const DpiModel::DpiInfo shown = levelShown(level);
     const bool held = isLevel(level)
-        && ((type == BothAxes && value == shown.DpiX && value == shown.DpiY)
-            || (type == XAxis && value == shown.DpiX) || (type == YAxis && value == shown.DpiY));
+        && ((type == BothAxes && value == shown.DpiX && value == shown.DpiY) || (type == XAxis && value == shown.DpiX)
+            || (type == YAxis && value == shown.DpiY));
     if (held)
         return true;
     const int snapped = newTextChangeDpi(value);

@@ -198,15 +198,16 @@ void MSPerformanceManager::showModeWithoutRate()
     setModeID(m_modeWithoutRate);
 }
 
-void MSPerformanceManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)
+void MSPerformanceManager::read(QVariantMap (BaseDevice::*read)(), const RequestEffect& effect,
+                                std::function<void(const QVariantMap&)> apply)
 {
     if (m_device)
-        m_device->askRequest(this, read, std::move(apply), RequestEffect::read());
+        m_device->askRequest(this, read, std::move(apply), effect);
 }
 
 void MSPerformanceManager::getReturnRate()
 {
-    read(&BaseDevice::getReturnRate, [this](const QVariantMap& result) {
+    read(&BaseDevice::getReturnRate, RequestEffect::readConfiguration(), [this](const QVariantMap& result) {
         if (succeeded(result))
             setReturnRate(dataMap(result).value(QStringLiteral("ReturnRate")).toInt(), false);
         else
@@ -216,7 +217,7 @@ void MSPerformanceManager::getReturnRate()
 
 void MSPerformanceManager::getSensorMode()
 {
-    read(&BaseDevice::getSensorModeInfo, [this](const QVariantMap& result) {
+    read(&BaseDevice::getSensorModeInfo, RequestEffect::readConfiguration(), [this](const QVariantMap& result) {
         if (!succeeded(result)) {
             toast(QT_TR_NOOP("获取回报率与模式列表失败"));
             return;
@@ -252,7 +253,7 @@ void MSPerformanceManager::showSensorMode(int id, int modeID)
 
 void MSPerformanceManager::getRFStrengthenSwitch()
 {
-    read(&BaseDevice::getRFStrengthenSwitch, [this](const QVariantMap& result) {
+    read(&BaseDevice::getRFStrengthenSwitch, RequestEffect::readConfiguration(), [this](const QVariantMap& result) {
         if (succeeded(result))
             setRfStrengthSwitch(dataMap(result).value(QStringLiteral("RFSwitchState")).toInt(), false);
     });

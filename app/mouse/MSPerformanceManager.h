@@ -11,6 +11,7 @@
 #include <functional>
 
 class BaseDevice;
+class RequestEffect;
 class PromptManager;
 
 // The mouse performance page: the report rate, the sensor mode of each rate,
@@ -119,7 +120,8 @@ private:
     void showSensorMode(int id, int modeID);
     void showModeWithoutRate();
     // Asks the device for a read; apply gets the answer, here.
-    void read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply);
+    void read(QVariantMap (BaseDevice::*read)(), const RequestEffect& effect,
+              std::function<void(const QVariantMap&)> apply);
     // Settings whose writes keep their own order; each report-rate index
     // has its sensor-mode setting, SensorModes + index.
     enum Setting { ReturnRate, RfStrength, KeyScanRate, PackageType, SensorModes };

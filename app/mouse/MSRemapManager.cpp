@@ -230,7 +230,7 @@ void MSRemapManager::loadInfo()
     initAICharControls();
     m_device->askRequest(
         this, [](BaseDevice& device) { return device.getKeySupportInfo(); },
-        [this](const QVariantMap& support) { applyKeySupport(support); }, RequestEffect::read());
+        [this](const QVariantMap& support) { applyKeySupport(support); }, RequestEffect::readDevice());
     // Asked at once: asked once the limits came, it would displace the read
     // of a page the user moved on to.
     getKeyInfoList();

@@ -199,13 +199,14 @@ void MSSettingManager::readSleepTime()
         emit sleepTimeRead(-1);
         return;
     }
-    m_device->askEntryRead(
+    m_device->askRequest(
         this, [](BaseDevice& device) { return device.getSleepTime(); },
         [this](const QVariantMap& result) {
             const bool read = result.value(QStringLiteral("code")).toString() == Success;
             emit sleepTimeRead(
                 read ? result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SleepTime")).toInt() : -1);
-        });
+        },
+        RequestEffect::readConfiguration());
 }
 
 // The reset and the mouse's second after it run where the device's requests

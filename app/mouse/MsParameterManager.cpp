@@ -117,16 +117,17 @@ void MsParameterManager::loadInfo(int)
     loadProductSeries();
 }
 
-void MsParameterManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)
+void MsParameterManager::read(QVariantMap (BaseDevice::*read)(), const RequestEffect& effect,
+                              std::function<void(const QVariantMap&)> apply)
 {
     if (m_device)
-        m_device->askRequest(this, read, std::move(apply), RequestEffect::read());
+        m_device->askRequest(this, read, std::move(apply), effect);
 }
 
 // A failed read leaves the heights but not the glass flag.
 void MsParameterManager::getSupportParameterInfo()
 {
-    read(&BaseDevice::getSupportParameterInfo, [this](const QVariantMap& support) {
+    read(&BaseDevice::getSupportParameterInfo, RequestEffect::readDevice(), [this](const QVariantMap& support) {
         setSupGlassOver(dataOf(support).value(QStringLiteral("supGlassOver")).toBool());
         if (succeeded(support))
             setSilentHeightList(dataOf(support).value(QStringLiteral("silentHeightList")).toList());
@@ -170,7 +171,8 @@ void MsParameterManager::onMsParameterInfo(const QVariantMap& map)
 
 void MsParameterManager::getParameterListInfo()
 {
-    read(&BaseDevice::getParameterListInfo, [this](const QVariantMap& map) { applyParameterList(map); });
+    read(&BaseDevice::getParameterListInfo, RequestEffect::readConfiguration(),
+         [this](const QVariantMap& map) { applyParameterList(map); });
 }
 
 void MsParameterManager::applyParameterList(const QVariantMap& map)
@@ -303,7 +305,7 @@ void MsParameterManager::setReturnRate(int value, bool flag)
 // A failed read leaves the 8 kHz switch as it was.
 void MsParameterManager::getReturnRate()
 {
-    read(&BaseDevice::getReturnRate, [this](const QVariantMap& answer) {
+    read(&BaseDevice::getReturnRate, RequestEffect::readConfiguration(), [this](const QVariantMap& answer) {
         if (!succeeded(answer)) {
             toast(QT_TR_NOOP("Failed to get Return Rate"));
             return;

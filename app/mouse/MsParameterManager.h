@@ -1,13 +1,14 @@
 #pragma once
 
-#include "writes/SettingWrites.h"
 #include "shell/HostPointerSettings.h"
+#include "writes/SettingWrites.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 
 class BaseDevice;
+class RequestEffect;
 class PromptManager;
 
 // The mouse parameter page: the sensor parameters (motion sync, linear and
@@ -170,7 +171,8 @@ private:
     void setParameter(Parameter parameter, int value, bool flag, std::function<void()> taken = {});
     void write(SettingWrites::Change change);
     // Asks the device for a read; apply gets the answer, here.
-    void read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply);
+    void read(QVariantMap (BaseDevice::*read)(), const RequestEffect& effect,
+              std::function<void(const QVariantMap&)> apply);
     void assign(int& member, int value, void (MsParameterManager::*changed)());
     void applyParameterList(const QVariantMap& map);
     void onHostRead(const HostPointerSettings::Values& values);

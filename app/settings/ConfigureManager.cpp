@@ -339,7 +339,7 @@ void ConfigureManager::fillList(const QVariantMap& retMap)
 void ConfigureManager::readConfigurationList()
 {
     askBound(
-        RequestEffect::read(), [](BaseDevice& device) { return device.getConfigInfo(); },
+        RequestEffect::readDevice(), [](BaseDevice& device) { return device.getConfigInfo(); },
         [this](const QVariantMap& list) { onDeviceConfigInfo(list); });
 }
 
@@ -359,7 +359,7 @@ void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
 void ConfigureManager::requestCurrentConfiguration(int awaitedSwitch)
 {
     askBound(
-        RequestEffect::read(), [](BaseDevice& device) { return device.enterCurrentConfiguration().reply; },
+        RequestEffect::readDevice(), [](BaseDevice& device) { return device.enterCurrentConfiguration().reply; },
         [this, awaitedSwitch](const QVariantMap& current) { showCurrentConfiguration(current, awaitedSwitch); });
 }
 

@@ -506,7 +506,7 @@ BaseDevice::RequestRunner BaseDevice::requestRunner() const
 
 void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap))
 {
-    requestRead(std::move(read), signal, RequestEffect::read());
+    requestRead(std::move(read), signal, RequestEffect::readDevice());
 }
 
 void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap),

@@ -710,17 +710,14 @@ public:
     // The same for a read whose result is wanted here: read(device) runs
     // where the device's requests run, answer(result) on this object's
     // thread, unless receiver is gone by then. read may be a getter of the
-    // device (&BaseDevice::getReturnRate). A refused read answers a failure:
+    // device (&BaseDevice::getReturnRate). effect states what it reads: a
+    // read of a configuration's values (RequestEffect::readConfiguration) is
+    // answered only while the device object is still where the read began
+    // (entryCount()), and read again where the device is otherwise; reads
+    // never move the count, so this ends. A refused read answers a failure:
     // the failure map, false, -1 or an empty value, by its type.
     template<typename Read, typename Answer>
     void askRequest(QObject* receiver, Read read, Answer answer, const RequestEffect& effect);
-    // The same for a read of what the device holds where it is (a
-    // configuration's values): answered only while the device object is
-    // still where the read began (entryCount()); a read that a switch or a
-    // change of area ran through is read again where the device is then.
-    // Reads never move the count, so this ends.
-    template<typename Read, typename Answer>
-    void askEntryRead(QObject* receiver, Read read, Answer answer);
     // The same for a write of the user's change (effect names what it
     // changes), counted when asked (noteUserWrite): a read asked before it and
     // answered after it is asked again rather than shown over the change.
@@ -1084,11 +1081,6 @@ protected:
     bool m_upgradeRunning = false;
 
 private:
-    // askRequest's body; sameEntry: askEntryRead's, asked again when the
-    // count moved while the read ran.
-    template<typename Read, typename Answer>
-    void askAnswered(QObject* receiver, Read read, Answer answer, const RequestEffect& effect, bool sameEntry);
-
     // Puts a device kept open from test to test back to its state at the
     // open.
     friend class DeviceTestAccess;
@@ -1236,34 +1228,22 @@ void BaseDevice::decodeReport(const unsigned char* report, const ReportLayout<De
 template<typename Read, typename Answer>
 void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, const RequestEffect& effect)
 {
-    askAnswered(receiver, std::move(read), std::move(answer), effect, false);
-}
-
-template<typename Read, typename Answer>
-void BaseDevice::askEntryRead(QObject* receiver, Read read, Answer answer)
-{
-    askAnswered(receiver, std::move(read), std::move(answer), RequestEffect::read(), true);
-}
-
-template<typename Read, typename Answer>
-void BaseDevice::askAnswered(QObject* receiver, Read read, Answer answer, const RequestEffect& effect, bool sameEntry)
-{
     const QPointer<QObject> guard(receiver);
     using Result = std::decay_t<std::invoke_result_t<Read, BaseDevice&>>;
     // The request runs while this device is there, so it can post here.
     runRequest(
-        [this, guard, read, answer, effect, sameEntry] {
+        [this, guard, read, answer, effect] {
             const quint64 entry = entryCount();
             auto result = std::invoke(read, *this);
             invokeOrdered(
                 this,
-                [this, guard, read, answer, effect, sameEntry, entry, result] {
+                [this, guard, read, answer, effect, entry, result] {
                     if (!guard)
                         return;
-                    if (!sameEntry || entry == entryCount())
+                    if (effect.answerStands(entry, entryCount()))
                         answer(result);
                     else
-                        askAnswered(guard.data(), read, answer, effect, sameEntry);
+                        askRequest(guard.data(), read, answer, effect);
                 },
                 Qt::QueuedConnection);
         },

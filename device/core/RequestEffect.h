@@ -11,7 +11,19 @@ class RequestEffect
 public:
     enum class Kind { Read, Change, Switch, Close, TakeOver };
 
-    static RequestEffect read() { return {Kind::Read, {}, false, false}; }
+    // A read of the device itself (its identity, capabilities, versions,
+    // battery, which configuration it is in): its answer stands wherever
+    // the device moves meanwhile.
+    static RequestEffect readDevice() { return {Kind::Read, {}, false, false}; }
+    // A read of what a configuration holds: its answer is taken only while
+    // the device is still where the read began, and read again otherwise
+    // (answerStands).
+    static RequestEffect readConfiguration()
+    {
+        RequestEffect effect = readDevice();
+        effect.m_ofConfiguration = true;
+        return effect;
+    }
     // A change of the parts named: none for a setting no profile holds.
     static RequestEffect change(QStringList parts) { return {Kind::Change, std::move(parts), false, false}; }
     // A change whose parts nobody can name.
@@ -25,7 +37,7 @@ public:
     // configuration switched to): its next switch makes it stale.
     static RequestEffect readAfterSwitch()
     {
-        RequestEffect effect = read();
+        RequestEffect effect = readDevice();
         effect.m_afterSwitch = true;
         return effect;
     }
@@ -40,6 +52,13 @@ public:
     bool byDevice() const { return m_byDevice; }
     bool isDeviceSwitch() const { return m_kind == Kind::Switch && m_byDevice; }
     bool afterSwitch() const { return m_afterSwitch; }
+    bool readsConfiguration() const { return m_ofConfiguration; }
+    // The one rule for a read's answer: entryAtStart is the device's entry
+    // count as the read began, entryNow its count as the answer arrives.
+    bool answerStands(quint64 entryAtStart, quint64 entryNow) const
+    {
+        return !m_ofConfiguration || entryAtStart == entryNow;
+    }
     // Whether a profile read must read part again once this was served.
     bool touches(const QString& part) const { return m_everyPart || m_parts.contains(part); }
     bool touchesAny() const { return m_everyPart || !m_parts.isEmpty(); }
@@ -61,4 +80,5 @@ private:
     bool m_everyPart;
     bool m_byDevice;
     bool m_afterSwitch = false;
+    bool m_ofConfiguration = false;
 };

@@ -47,7 +47,7 @@ double exchangeMs(BenchWindow& window, int device, StallProbe& probe)
                 object->getFWVersion();
             *elapsedUs = clock.nsecsElapsed() / 1000;
         },
-        RequestEffect::read());
+        RequestEffect::readDevice());
     if (!probe.until([&] { return elapsedUs->load() >= 0; }, CalibrationTimeoutMs))
         return 0;
     const int exchanges = window.workerExchanges(device) - before;

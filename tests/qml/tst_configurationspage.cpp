@@ -412,7 +412,7 @@ private slots:
         const int row = manager()->configModel()->rowCount();
         // The mouse's requests wait behind this one until it is let go.
         const auto gate = std::make_shared<QSemaphore>();
-        mouse()->runRequest([gate] { gate->acquire(); }, RequestEffect::read());
+        mouse()->runRequest([gate] { gate->acquire(); }, RequestEffect::readDevice());
         const auto releaseOnFailure = qScopeGuard([gate] { gate->release(); });
 
         window.click(shown("addConfigurationTile"));

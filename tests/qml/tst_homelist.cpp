@@ -184,7 +184,7 @@ private slots:
         DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
         BaseDevice* device = record->getDevice();
-        device->runRequest([device] { device->getElectricity(); }, RequestEffect::read());
+        device->runRequest([device] { device->getElectricity(); }, RequestEffect::readDevice());
         QTRY_COMPARE(list->deviceModel()->at(0).batteryValue, QStringLiteral("85"));
         QTRY_COMPARE(visibleItems(QStringLiteral("batteryText")).size(), 1);
         QCOMPARE(visibleItems(QStringLiteral("batteryText")).at(0)->property("text").toString(), QStringLiteral("85%"));

@@ -14,15 +14,21 @@ Item {
                                                                                        : null
     readonly property int moduleId: 1
 
+    // Made over several turns of the event loop: what changes meanwhile (the
+    // manager published, the page index set) is read once, as it completes.
+    property bool made: false
     function load() {
-        if (!manager || device_manager_HL.pageIndex !== moduleId)
+        if (!made || !manager || device_manager_HL.pageIndex !== moduleId)
             return
         if (travel)
             travel.exitCalibOrDemoMode()
         manager.loadInfo(device_manager_HL.pageIndex)
     }
 
-    Component.onCompleted: load()
+    Component.onCompleted: {
+        made = true
+        load()
+    }
     onManagerChanged: load()
 
     Connections {

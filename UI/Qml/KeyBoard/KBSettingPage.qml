@@ -20,8 +20,11 @@ Item {
                                                                                        : null
     readonly property int moduleId: 4
 
+    // Made over several turns of the event loop: what changes meanwhile (the
+    // manager published, the page index set) is read once, as it completes.
+    property bool made: false
     function load() {
-        if (!manager || device_manager_HL.pageIndex !== moduleId)
+        if (!made || !manager || device_manager_HL.pageIndex !== moduleId)
             return
         if (travel)
             travel.exitCalibOrDemoMode()
@@ -29,7 +32,10 @@ Item {
         keySettings.showFilterLevel(manager.filterLevel)
     }
 
-    Component.onCompleted: load()
+    Component.onCompleted: {
+        made = true
+        load()
+    }
     onManagerChanged: load()
 
     Connections {

@@ -21,9 +21,12 @@ Item {
                                         && page.dpi.gridViewIndex <= page.levelCount
 
     // Triggers that come together (the page shown, its manager published)
-    // read the mouse once.
+    // read the mouse once; the page is made over several turns of the event
+    // loop, so what changes meanwhile is read as it completes.
+    property bool made: false
     function load() {
-        Qt.callLater(page.loadNow)
+        if (made)
+            Qt.callLater(page.loadNow)
     }
 
     function loadNow() {
@@ -32,7 +35,10 @@ Item {
     }
 
     onDpiChanged: load()
-    Component.onCompleted: load()
+    Component.onCompleted: {
+        made = true
+        load()
+    }
 
     Connections {
         target: device_manager_HL

@@ -23,11 +23,20 @@ Item {
         if (current && manager)
             manager.loadInfo(device_manager_HL.pageIndex)
     }
-    function load() { Qt.callLater(read) }
+    // Made over several turns of the event loop: what changes meanwhile (the
+    // manager published, the page index set) is read once, as it completes.
+    property bool made: false
+    function load() {
+        if (made)
+            Qt.callLater(read)
+    }
 
     onCurrentChanged: load()
     onManagerChanged: load()
-    Component.onCompleted: load()
+    Component.onCompleted: {
+        made = true
+        load()
+    }
 
     PanelCard {
         width: Math.min(parent.width - 48 * page.s, 640 * page.s)

@@ -31,7 +31,13 @@ Item {
         if (current && manager)
             manager.loadInfo(device_manager_HL.pageIndex)
     }
-    function load() { Qt.callLater(read) }
+    // Made over several turns of the event loop: what changes meanwhile (the
+    // manager published, the page index set) is read once, as it completes.
+    property bool made: false
+    function load() {
+        if (made)
+            Qt.callLater(read)
+    }
 
     // A main and a second firmware version as one: either alone, or both
     // joined by " - ".
@@ -41,7 +47,10 @@ Item {
 
     onCurrentChanged: load()
     onManagerChanged: load()
-    Component.onCompleted: load()
+    Component.onCompleted: {
+        made = true
+        load()
+    }
 
     // Another configuration of the mouse has its own sleep time.
     Connections {

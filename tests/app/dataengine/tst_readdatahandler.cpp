@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "AreaMoves.h"
 #include "EngineUnderTest.h"
 #include "GuiExchangeCheck.h"
 #include "LogCapture.h"
@@ -112,9 +113,8 @@ private slots:
 
         QTest::newRow("of three kinds the last") << QStringList {"2", "18", "20"} << QStringList {"getDPIListInfo"}
                                                  << QStringList {"emitCurDPIListInfoChanged"};
-        QTest::newRow("the same kind twice: both")
-            << QStringList {"20", "20"} << QStringList {"getDPIListInfo", "getDPIListInfo"}
-            << QStringList {"emitCurDPIListInfoChanged", "emitCurDPIListInfoChanged"};
+        QTest::newRow("the same read twice: read once")
+            << QStringList {"20", "20"} << QStringList {"getDPIListInfo"} << QStringList {"emitCurDPIListInfoChanged"};
         QTest::newRow("key lists: the newer layer")
             << QStringList {"keys/1", "keys/2"} << QStringList {"getKeyInfoList"}
             << QStringList {"emitKeyInfoListChanged"};
@@ -130,8 +130,8 @@ private slots:
             << QStringList {"14", "16"} << QStringList {"getConfigInfo", "getCurConfig"}
             << QStringList {"emitConfigInfoChanged", "emitCurConfigInfoChanged"};
         QTest::newRow("the mark stays with the last kind that set it")
-            << QStringList {"15", "16", "14", "16"} << QStringList {"getCurConfig", "getConfigInfo", "getCurConfig"}
-            << QStringList {"emitCurConfigInfoChanged", "emitConfigInfoChanged", "emitCurConfigInfoChanged"};
+            << QStringList {"15", "16", "14", "16"} << QStringList {"getConfigInfo", "getCurConfig"}
+            << QStringList {"emitConfigInfoChanged", "emitCurConfigInfoChanged"};
     }
 
     void newestRequestWins()
@@ -311,8 +311,9 @@ private slots:
     void pauseBetweenRequests()
     {
         occupyWorker();
-        for (int i = 0; i < 3; ++i)
-            engine().setReadCurConfigInfo();
+        engine().setReadCurConfigInfo();
+        engine().setWASDShake(1);
+        engine().setWASDShake(2);
         for (int i = 0; i < 100; ++i)
             engine().setReadConfigInfo();
         engine().setReadTypeAsGetRemapConfig();
@@ -324,7 +325,7 @@ private slots:
             if (call.operation != "getDeviceInfo")
                 served.append(call.atMs);
         }
-        QCOMPARE(served.size(), 5); // the first, three more of type 16, then 15
+        QCOMPARE(served.size(), 5); // the first, a read of type 16, two writes, then 15
         for (int i = 1; i < 4; ++i)
             QVERIFY(served.at(i) - served.at(i - 1) >= DataEngineTiming::DefaultRequestPauseMs);
         QVERIFY2(served.at(4) - served.at(3) < 100 * DataEngineTiming::DefaultRequestPauseMs / 2,
@@ -693,6 +694,73 @@ private slots:
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(0).toMap().value("SleepTime").toInt(), 10);
         engine.releaseDevice(&keyboard.device());
+    }
+
+    // What moves the device object while a page's read is served, its
+    // answer not yet taken, leaves the answer stale: the read is asked again
+    // where the object is, and only that answer is shown.
+    void aReadTheDeviceMovedUnderIsReadAgain_data() { AreaMoves::addRows(); }
+    void aReadTheDeviceMovedUnderIsReadAgain()
+    {
+        QFETCH(int, move);
+        AreaMoves mouse;
+        QVERIFY(mouse.open());
+        ReadDataHandler engine;
+        engine.setDevice(&mouse.device());
+        engine.start();
+        QSignalSpy answers(&engine, &ReadDataHandler::emitCurDPIListInfoChanged);
+
+        engine.setReadCurDPIListInfo();
+        QVERIFY(servedUnanswered(engine));
+        mouse.apply(move);
+        QTRY_COMPARE(answers.count(), 1);
+        QCOMPARE(AreaMoves::levelsOf(answers.at(0).at(0).toMap()), AreaMoves::levelsAfter(move));
+        QTest::qWait(50);
+        QCOMPARE(answers.count(), 1);
+        engine.releaseDevice(&mouse.device());
+    }
+
+    // The read a move makes stale is asked again, and the page reloads on
+    // the move's announcement: the two are one read, whichever comes
+    // first, while the other waits or is served where the device is.
+    void aReadAskedAgainAndAReloadAreOneRead_data()
+    {
+        QTest::addColumn<bool>("reloadServed");
+        QTest::addColumn<bool>("reloadFirst");
+        QTest::newRow("the reload served as the answer asks again") << true << true;
+        QTest::newRow("the reload waiting as the answer asks again") << false << true;
+        QTest::newRow("the reload asked while the read asked again waits") << false << false;
+    }
+    void aReadAskedAgainAndAReloadAreOneRead()
+    {
+        QFETCH(bool, reloadServed);
+        QFETCH(bool, reloadFirst);
+        device().setAnswer("getDPIListInfo", FakeDevice::success({{"DPIListX", QVariantList {400}}}));
+        device().setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 1}}));
+        QSignalSpy answers(&engine(), &ReadDataHandler::emitCurDPIListInfoChanged);
+        engine().setReadCurDPIListInfo();
+        QVERIFY(servedUnanswered(engine()));
+        {
+            const GuiExchangeCheck::TestOwnExchanges moving;
+            device().getCurConfig();
+        }
+
+        // The worker kept inside the reload, or inside a read before it.
+        const QString keptIn = reloadServed ? "getDPIListInfo" : "getCurConfig";
+        device().hold(keptIn);
+        if (!reloadServed)
+            engine().setReadCurConfigInfo();
+        if (reloadFirst)
+            engine().setReadCurDPIListInfo();
+        QVERIFY(device().waitUntilHeld(keptIn));
+        QTest::qWait(50);
+        if (!reloadFirst)
+            engine().setReadCurDPIListInfo();
+        device().release(keptIn);
+        QTRY_COMPARE(answers.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(device().callCount("getDPIListInfo"), 2);
     }
 
     // The same for a write asked of the engine: the preset read served

@@ -41,7 +41,7 @@ const std::map<QString, Kind> Kinds = {
     {"profileRead", pageTask(TaskType::ReadDeviceData)},
     {"profileWrite", pageTask(TaskType::WriteCloudConfig)},
     {"firmware", pageTask(TaskType::FwVersion)},
-    {"deviceRead", deviceTask(&RequestEffect::read)},
+    {"deviceRead", deviceTask(&RequestEffect::readDevice)},
     {"deviceSwitch", deviceTask(&RequestEffect::deviceSwitched)},
     {"afterSwitch", deviceTask(&RequestEffect::readAfterSwitch)},
     {"close", deviceTask(&RequestEffect::close)},

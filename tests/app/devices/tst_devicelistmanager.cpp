@@ -1011,7 +1011,7 @@ private slots:
         const auto servedInTurn = [this, device] {
             bool after = false;
             device->askRequest(
-                this, [](BaseDevice&) { return true; }, [&after](bool) { after = true; }, RequestEffect::read());
+                this, [](BaseDevice&) { return true; }, [&after](bool) { after = true; }, RequestEffect::readDevice());
             return QTest::qWaitFor([&after] { return after; });
         };
         p.list->initCurConfig();
@@ -1303,7 +1303,7 @@ private slots:
         std::atomic<int> served {0};
         for (int write = 0; write < Writes; ++write) {
             engine->runForDevice(
-                device, [device] { device->getCurConfig(); }, RequestEffect::read());
+                device, [device] { device->getCurConfig(); }, RequestEffect::readDevice());
             engine->runForDevice(
                 device, [device, &served] { served += device->setSleepTime(1 + served % 2) ? 1 : 0; },
                 RequestEffect::changeEvery());

@@ -103,7 +103,7 @@ private:
     std::shared_ptr<QSemaphore> holdRequests()
     {
         auto gate = std::make_shared<QSemaphore>();
-        device().runRequest([gate] { gate->acquire(); }, RequestEffect::read());
+        device().runRequest([gate] { gate->acquire(); }, RequestEffect::readDevice());
         return gate;
     }
 

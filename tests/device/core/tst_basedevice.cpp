@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "AreaMoves.h"
 #include "LogCapture.h"
 #include "OpenedModel.h"
 #include "ProbeDevice.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -319,13 +322,13 @@ private slots:
                 read = true;
                 return device.getFWVersion();
             },
-            [&version](const QVariantMap& answer) { version = answer; }, RequestEffect::read());
+            [&version](const QVariantMap& answer) { version = answer; }, RequestEffect::readDevice());
         keyboard.device.askWrite(
             &asker, [](BaseDevice& device) { return device.setCurConfig(1); },
             [&switched](bool answer) { switched = answer; }, RequestEffect::switchConfiguration());
         keyboard.device.askRequest(
             &asker, [](BaseDevice& device) { return device.getKeyScanRate(); }, [&rate](int answer) { rate = answer; },
-            RequestEffect::read());
+            RequestEffect::readConfiguration());
         keyboard.device.runRequest([&read] { read = true; }, RequestEffect::close());
 
         QTRY_VERIFY(switched.has_value() && rate.has_value() && version.value("code") != "1");
@@ -336,6 +339,41 @@ private slots:
         QVERIFY(!read);
         QVERIFY(keyboard.firmware().received().isEmpty());
         QCOMPARE(log.texts(QtCriticalMsg).filter("has no request runner").size(), 4);
+    }
+
+    // A read of a configuration's values that the device object moved under
+    // (its answer waiting to be taken) is read again where the object is:
+    // the asker hears once, the new place's values. A read of the device
+    // itself is answered as read.
+    void aConfigurationReadTheDeviceMovedUnderIsReadAgain_data() { AreaMoves::addRows(); }
+    void aConfigurationReadTheDeviceMovedUnderIsReadAgain()
+    {
+        QFETCH(int, move);
+        AreaMoves mouse;
+        QVERIFY(mouse.open());
+        QObject asker;
+        QList<QVariantList> levels;
+        QList<QVariantList> deviceReads;
+        const auto readLevels = [](BaseDevice& device) { return device.getDPIListInfo(); };
+        mouse.device().askRequest(
+            &asker, readLevels, [&levels](const QVariantMap& answer) { levels.append(AreaMoves::levelsOf(answer)); },
+            RequestEffect::readConfiguration());
+        mouse.device().askRequest(
+            &asker, readLevels,
+            [&deviceReads](const QVariantMap& answer) { deviceReads.append(AreaMoves::levelsOf(answer)); },
+            RequestEffect::readDevice());
+        // Both reads ran and their answers wait for this thread.
+        std::atomic<bool> served {false};
+        mouse.device().runRequest([&served] { served = true; }, RequestEffect::readDevice());
+        while (!served)
+            QThread::msleep(1);
+
+        mouse.apply(move);
+        QTRY_COMPARE(levels.size(), 1);
+        QCOMPARE(levels.first(), AreaMoves::levelsAfter(move));
+        QCOMPARE(deviceReads, QList<QVariantList> {AreaMoves::levelsBefore()});
+        QTest::qWait(50);
+        QCOMPARE(levels.size(), 1);
     }
 
     // Bluetooth LE devices the system lists as HID interfaces open through the

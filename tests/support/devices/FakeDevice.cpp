@@ -223,7 +223,7 @@ bool FakeDevice::waitUntilServed(int timeoutMs)
             m_servedUpTo = std::max(m_servedUpTo, mark);
             m_changed.notify_all();
         },
-        RequestEffect::read());
+        RequestEffect::readDevice());
     std::unique_lock<std::mutex> locker(m_lock);
     return m_changed.wait_for(locker, std::chrono::milliseconds(timeoutMs), [&] { return m_servedUpTo >= mark; });
 }
@@ -231,8 +231,8 @@ bool FakeDevice::waitUntilServed(int timeoutMs)
 bool FakeDevice::asksDevice(const char* operation)
 {
     // What a device object answers from what it holds, never asking the device.
-    static const QSet<QByteArray> Kept {"getDeviceInfo",        "getSupportParaInfo",       "canHoldKey",
-                                        "getBatteryLife",       "getSensorModeMapping",     "setNordicL15UpdateMethod",
+    static const QSet<QByteArray> Kept {"getDeviceInfo",   "getSupportParaInfo",   "canHoldKey",
+                                        "getBatteryLife",  "getSensorModeMapping", "setNordicL15UpdateMethod",
                                         "unloadDeviceData"};
     return !Kept.contains(QByteArray(operation));
 }
