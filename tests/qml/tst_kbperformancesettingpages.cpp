@@ -5,12 +5,14 @@
 #include "PageFit.h"
 #include "TestMain.h"
 
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceManager.h"
 #include "keyboard/KBPerformanceManager.h"
 #include "keyboard/KBSetManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -64,6 +66,32 @@ private slots:
     }
 
     void cleanupTestCase() { window.stop(); }
+
+    // A page is made over several turns of the event loop: what changes
+    // meanwhile (its manager published, the page index set) costs no read of
+    // its own. Each page reads its values once as it opens.
+    void eachPageReadsOnceAsItOpens_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("performance") << PerformanceModule << SettingsModule
+                                     << QByteArray(SIGNAL(emitPerformanceModeChanged(QVariantMap)));
+        QTest::newRow("settings") << SettingsModule << PerformanceModule
+                                  << QByteArray(SIGNAL(emitKBSetInfoListChanged(QVariantMap)));
+    }
+    void eachPageReadsOnceAsItOpens()
+    {
+        QFETCH(int, module);
+        QFETCH(int, before);
+        QFETCH(QByteArray, answer);
+        QVERIFY(window.openPage(before));
+        QSignalSpy answers(window.page()->dataHandler(), answer.constData());
+        QVERIFY(window.openPage(module));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, OpenTimeoutMs);
+        QTest::qWait(300);
+        QCOMPARE(answers.count(), 1);
+    }
 
     // The mode read shows as the chosen card; a card clicked is what the
     // keyboard then holds.

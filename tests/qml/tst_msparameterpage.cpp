@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "TextContrast.h"
 
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceManager.h"
 #include "mouse/MsParameterManager.h"
 #include "shell/ConfigManager.h"
@@ -13,6 +14,7 @@
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -77,6 +79,18 @@ private slots:
     {
         window.stop();
         HostPointerSettings::setCommand(QString(), {});
+    }
+
+    // The page is made over several turns of the event loop: its manager
+    // published and its index set meanwhile cost no reads of their own. It
+    // reads the mouse's parameters once as it opens.
+    void readsOnceAsItOpens()
+    {
+        QSignalSpy answers(window.page()->dataHandler(), &ReadDataHandler::emitMsParameterChanged);
+        QVERIFY(window.openPage(ParameterModule));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, OpenTimeoutMs);
+        QTest::qWait(300);
+        QCOMPARE(answers.count(), 1);
     }
 
     void showsWhatTheMouseHoldsAndWritesTheLiftDelay()
