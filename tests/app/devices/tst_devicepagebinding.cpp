@@ -85,6 +85,9 @@ class tst_DevicePageBinding : public QObject
 
         QList<int> requests()
         {
+            // A page read asked again takes the place of the same read
+            // waiting: what waits is dropped first.
+            engine.dropPageReads();
             const int waiting = engine.queuedTaskTypes().size();
             for (int slot = 0; slot < DeviceManager::PageManagerCount; ++slot) {
                 QObject* pageManager = manager.pageManager(DeviceManager::PageManager(slot));
