@@ -85,6 +85,18 @@ int currentLevel(const QVariantMap& levels)
     return levels.value(QStringLiteral("CurDpiGear")).toInt();
 }
 
+bool writeLevels(BaseDevice& device, const QVariantMap& levels)
+{
+    return device.setDPIListInfo(levels);
+}
+
+// The levels with their current level chosen, in one unit: an added level
+// is chosen where it lands, not by a request made after the answer.
+bool writeLevelsChoosing(BaseDevice& device, const QVariantMap& levels)
+{
+    return device.setDPIListInfo(levels) && device.setCurDPIGear(currentLevel(levels));
+}
+
 // A change of the level list made again on the levels the mouse holds.
 using LevelEdit = std::function<QVariantMap(QVector<DpiModel::DpiInfo> rows, int current)>;
 ShownRecord::Redo redoOnHeld(const LevelEdit& edit)
@@ -400,14 +412,12 @@ bool MSDpiManager::write(std::function<bool(BaseDevice&)> request, const char* f
 // mouse holds where it is.
 bool MSDpiManager::writeShownLevels(const QVariantMap& map, const char* failureText,
                                     std::function<void(const ReadValues<QVariantMap>& written)> applied,
-                                    ShownRecord::Redo redo)
+                                    ShownRecord::Redo redo, const ShownRecord::Write& levelsWrite)
 {
     const ShownRecord record(m_heldLevels, map, std::move(redo));
     return write(
-        [record](BaseDevice& device) {
-            return record.write(
-                device, ShownRecord::answeredBy(&BaseDevice::getDPIListInfo),
-                [](BaseDevice& held, const QVariantMap& levels) { return held.setDPIListInfo(levels); });
+        [record, levelsWrite](BaseDevice& device) {
+            return record.write(device, ShownRecord::answeredBy(&BaseDevice::getDPIListInfo), levelsWrite);
         },
         failureText,
         [this, record, applied = std::move(applied)] {
@@ -478,21 +488,25 @@ bool MSDpiManager::writeAddedLevel()
     if (!levelsWritable())
         return false;
     const int maximum = m_maximumNum;
-    const auto added = [maximum](Levels rows, int current) -> QVariantMap {
+    // The level added becomes the current one, in the configuration where
+    // it lands.
+    const auto added = [maximum](Levels rows, int) -> QVariantMap {
         if (rows.size() >= maximum)
             return {};
         rows.append({rows.size() + 1, NewLevelDpi, NewLevelDpi, false});
-        return levelMap(rows, current);
+        return levelMap(rows, rows.size());
     };
     const QVariantMap map = added(levels(), m_gridViewIndex);
     return writeShownLevels(
         map, failed,
         [this, map](const ReadValues<QVariantMap>& written) {
-            showWritten(map, written, [this] { m_dpiModel->append(NewLevelDpi, NewLevelDpi, false); });
+            showWritten(map, written, [this] {
+                m_dpiModel->append(NewLevelDpi, NewLevelDpi, false);
+                setGridViewIndex(m_dpiModel->rowCount() - 1);
+            });
             store(QStringLiteral("dpi"), written.values);
-            emit dpiLevelAdded(m_dpiModel->rowCount() - 1);
         },
-        redoOnHeld(added));
+        redoOnHeld(added), writeLevelsChoosing);
 }
 
 bool MSDpiManager::deleteDpiInfo(int index)
@@ -530,7 +544,7 @@ bool MSDpiManager::writeDeletedLevel(int index)
             });
             store(QStringLiteral("dpi"), written.values);
         },
-        redoOnHeld(deleted));
+        redoOnHeld(deleted), writeLevels);
 }
 
 bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
@@ -574,7 +588,7 @@ bool MSDpiManager::writeLevelValue(int level, const Levels& rows, const char* fa
             });
             store(QStringLiteral("dpi"), written.values);
         },
-        redoOnHeld(taken));
+        redoOnHeld(taken), writeLevels);
 }
 
 // The axis not written keeps the level's own value.
@@ -616,8 +630,30 @@ bool MSDpiManager::inputDpiValue(int type, int value)
     return edit([this, type, value] { return writeTypedValue(m_gridViewIndex, type, value); });
 }
 
-bool MSDpiManager::inputLevelDpiValue(int level, int type, int value)
+void MSDpiManager::beginTyping()
 {
+    m_typedLevel = {m_gridViewIndex, m_heldLevels.entry};
+}
+
+// Shown elsewhere, the level marked would be written where the page does
+// not show it as edited (or refused where the configuration lacks it).
+bool MSDpiManager::typingShown()
+{
+    if (m_typedLevel.values == m_gridViewIndex && m_typedLevel.entry == m_heldLevels.entry)
+        return true;
+    const bool moved =
+        m_typedLevel.entry != m_heldLevels.entry || (m_device && m_device->entryCount() != m_typedLevel.entry);
+    const char* why = moved ? QT_TR_NOOP("The mouse changed configuration; the value typed was not written.")
+                            : QT_TR_NOOP("The mouse changed DPI level; the value typed was not written.");
+    toast(NoticeToast, why);
+    return false;
+}
+
+bool MSDpiManager::inputTypedDpiValue(int type, int value)
+{
+    if (!typingShown())
+        return false;
+    const int level = m_typedLevel.values;
     return edit([this, level, type, value] { return writeTypedValue(level, type, value); });
 }
 

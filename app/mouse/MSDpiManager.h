@@ -101,10 +101,16 @@ public:
     Q_INVOKABLE bool reduceDpiValue(int type);
     Q_INVOKABLE bool addDpiValue(int type);
     Q_INVOKABLE bool inputDpiValue(int type, int value);
-    // A value typed for level, which the page may no longer show as current
-    // (the mouse moved to another level or configuration meanwhile): written
-    // into that level where the mouse is, refused where it has none.
-    Q_INVOKABLE bool inputLevelDpiValue(int level, int type, int value);
+    // A value typed in a field is kept only while the page shows the level
+    // it will be written to, in the configuration its levels were read in.
+    // beginTyping() marks the level shown as the typing begins.
+    Q_INVOKABLE void beginTyping();
+    // True while the page still shows the level marked, read where it was;
+    // otherwise false, with a toast that says why the typing is given back.
+    Q_INVOKABLE bool typingShown();
+    // The typed value, written into the level marked; refused, with the
+    // toast of typingShown(), where the page no longer shows it.
+    Q_INVOKABLE bool inputTypedDpiValue(int type, int value);
 
     // Copies the values of row level to the current-level properties; a
     // level the list does not hold changes nothing.
@@ -134,8 +140,6 @@ public slots:
     void slot_DPICurLevelInfoChanged(const QVariantMap& map);
 
 signals:
-    // The mouse took a level addDpiInfo added; the page makes it current.
-    void dpiLevelAdded(int level);
     void sigGetDPIInfoChanged();
     void sigGetDPICurLevelInfo();
     void sig_getKeyInfoList(QVariantList list, int layerID);
@@ -188,7 +192,8 @@ private:
     // it answers true, a false answer toasts failureText.
     bool write(std::function<bool(BaseDevice&)> request, const char* failureText, std::function<void()> applied);
     bool writeShownLevels(const QVariantMap& map, const char* failureText,
-                          std::function<void(const ReadValues<QVariantMap>& written)> applied, ShownRecord::Redo redo);
+                          std::function<void(const ReadValues<QVariantMap>& written)> applied, ShownRecord::Redo redo,
+                          const ShownRecord::Write& levelsWrite);
     void showWritten(const QVariantMap& built, const ReadValues<QVariantMap>& written,
                      const std::function<void()>& show);
     bool writeLevelValue(int level, const Levels& rows, const char* failureText, const QVariantMap& also);
@@ -229,4 +234,7 @@ private:
     ReadValues<QVariantMap> m_heldLevels;
     QQueue<Edit> m_edits;
     bool m_writing = false;
+    // The level shown as the user began typing a value, and where the
+    // levels shown then were read.
+    ReadValues<int> m_typedLevel;
 };

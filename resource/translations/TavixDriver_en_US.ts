@@ -3786,7 +3786,17 @@ Switch</translation>
         <translation>Failed to set DPI value</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
+        <source>The mouse changed configuration; the value typed was not written.</source>
+        <translation>The mouse changed configuration; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed DPI level; the value typed was not written.</source>
+        <translation>The mouse changed DPI level; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>

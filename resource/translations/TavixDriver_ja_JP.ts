@@ -3793,7 +3793,17 @@ Switch</source>
         <translation>DPI 値を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
+        <source>The mouse changed configuration; the value typed was not written.</source>
+        <translation>マウスのプロファイルが切り替わったため、入力した値は書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed DPI level; the value typed was not written.</source>
+        <translation>マウスの DPI レベルが切り替わったため、入力した値は書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>

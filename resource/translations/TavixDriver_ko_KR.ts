@@ -3785,7 +3785,17 @@ Switch</source>
         <translation>DPI 값을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
+        <source>The mouse changed configuration; the value typed was not written.</source>
+        <translation>마우스의 프로필이 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed DPI level; the value typed was not written.</source>
+        <translation>마우스의 DPI 단계가 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>

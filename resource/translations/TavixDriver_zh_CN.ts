@@ -3784,7 +3784,17 @@ Switch</source>
         <translation>设置 DPI 值失败</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
+        <source>The mouse changed configuration; the value typed was not written.</source>
+        <translation>鼠标已切换配置，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed DPI level; the value typed was not written.</source>
+        <translation>鼠标已切换 DPI 档位，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>

@@ -3784,7 +3784,17 @@ Switch</source>
         <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
+        <source>The mouse changed configuration; the value typed was not written.</source>
+        <translation>滑鼠已切換設定檔，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed DPI level; the value typed was not written.</source>
+        <translation>滑鼠已切換 DPI 檔位，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>

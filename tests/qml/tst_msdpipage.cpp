@@ -18,6 +18,7 @@
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "mouse/MSDpiManager.h"
+#include "settings/ConfigureManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/Edition.h"
@@ -152,6 +153,10 @@ private:
         two->mouse = std::make_unique<SimNordic54Mouse>(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath,
                                                         SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
         SimNordic54Mouse& mouse = *two->mouse;
+        // Both named, so that both have a tile in the window.
+        for (int configuration : {0, 1})
+            mouse.firmware.writeMemory(mouse.area(configuration) + SimNordic54Mouse::ConfigName,
+                                       QByteArray(configuration == 0 ? "Office" : "Second").leftJustified(16, '\0'));
         const QByteArray levels = SimMouse::dpiRecord(secondLevels, 1);
         mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::DpiRecord, levels);
         mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::YDpiRecord, levels.left(16));
@@ -164,6 +169,13 @@ private:
         QTRY_VERIFY(!two->engine->busy());
         QVERIFY(page->currentDevice() && requestsAnswered(*page->currentDevice()));
         two->device = page->currentDevice();
+    }
+
+    // The level the mouse has chosen in configuration, numbered from 1.
+    static int chosenIn(const TwoConfigurations& two, int configuration)
+    {
+        return quint8(two.mouse->firmware.memory(two.mouse->area(configuration) + SimNordic54Mouse::DpiLevel, 1).at(0))
+            + 1;
     }
 
     QStringList levelsShown() const
@@ -366,76 +378,134 @@ private slots:
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }
 
-    // Level 5's resolution typed, and before Return the mouse's own button
-    // moves it to its second configuration: the typing stays in the field
-    // while the page reloads. Return then writes it into level 5 where the
-    // mouse is now, or is refused where that configuration has no level 5;
-    // Escape shows the configuration's own value.
-    void aValueTypedOverAConfigurationSwitch_data()
+    // A resolution typed for the level chosen, and before Return the page
+    // comes to show another level: the mouse's own button moves it to its
+    // other configuration (whose chosen level shows), or its DPI button to
+    // another level. The typing is not kept against a level it would
+    // not be written to: the field shows the value held again, a word says
+    // why, and Return writes nothing into either configuration.
+    void aValueTypedIsGivenBackWhereThePageShowsAnotherLevel_data()
     {
+        QTest::addColumn<int>("typedIn");
+        QTest::addColumn<int>("typedLevel");
         QTest::addColumn<QVector<quint16>>("held");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QVector<quint16>>("written");
-        QTest::addColumn<QStringList>("toasts");
+        // The configuration the mouse's button moves to; -1: its DPI button
+        // moves it to level 3.
+        QTest::addColumn<int>("movedTo");
+        QTest::addColumn<int>("shownLevel");
+        QTest::addColumn<QString>("shownValue");
+        QTest::addColumn<QString>("toast");
         const QVector<quint16> four {500, 1000, 2000, 4000};
         const QVector<quint16> five {500, 1000, 2000, 4000, 5000};
-        QTest::addRow("Return, four levels there")
-            << four << int(Qt::Key_Return) << four << QStringList {"error: Failed to set DPI value"};
-        QTest::addRow("Return, five levels there")
-            << five << int(Qt::Key_Return) << QVector<quint16> {500, 1000, 2000, 4000, 7000} << QStringList();
-        QTest::addRow("Escape") << five << int(Qt::Key_Escape) << five << QStringList();
+        const QString moved = "normal: The mouse changed configuration; the value typed was not written.";
+        QTest::addRow("level 4 typed, the mouse back to the first configuration, level 5 chosen there")
+            << 1 << 4 << four << 0 << 5 << "6400" << moved;
+        QTest::addRow("level 5 typed, the mouse to its four-level configuration")
+            << 0 << 5 << four << 1 << 2 << "1000" << moved;
+        QTest::addRow("level 5 typed, the mouse to a five-level configuration")
+            << 0 << 5 << five << 1 << 2 << "1000" << moved;
+        QTest::addRow("level 5 typed, the mouse's DPI button to level 3")
+            << 0 << 5 << five << -1 << 3 << "1600"
+            << "normal: The mouse changed DPI level; the value typed was not written.";
     }
 
-    void aValueTypedOverAConfigurationSwitch()
+    void aValueTypedIsGivenBackWhereThePageShowsAnotherLevel()
     {
+        QFETCH(int, typedIn);
+        QFETCH(int, typedLevel);
         QFETCH(QVector<quint16>, held);
-        QFETCH(int, key);
-        QFETCH(QVector<quint16>, written);
-        QFETCH(QStringList, toasts);
+        QFETCH(int, movedTo);
+        QFETCH(int, shownLevel);
+        QFETCH(QString, shownValue);
+        QFETCH(QString, toast);
         LogCapture log;
         TwoConfigurations two;
         openOnTwoConfigurations(held, &two);
         QVERIFY(two.device);
         const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
         const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
-        click(cell(5));
-        QTRY_COMPARE(two.dpi->gridViewIndex(), 5);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(two.device && requestsAnswered(*two.device));
-        typeValue(two.view, QStringLiteral("7000"), false);
-        QQuickItem* input = valueInput();
-        QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
-
-        // The switch's report shows the level chosen there over the levels
-        // still shown while the reload's reads wait; then the reload.
-        two.mouse->device->holdRequests(true);
-        two.mouse->pressConfigurationButton(1);
-        QTRY_COMPARE(two.dpi->gridViewIndex(), 2);
-        QCOMPARE(levelsShown(), FirstShown);
-        QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
-        two.mouse->device->holdRequests(false);
-        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(held), ScanTimeoutMs);
+        if (typedIn == 1) {
+            two.mouse->pressConfigurationButton(1);
+            QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(held), ScanTimeoutMs);
+            // Level 5 chosen in the first configuration meanwhile.
+            two.mouse->firmware.writeMemory(two.mouse->area(0) + SimNordic54Mouse::DpiLevel, QByteArray(1, 4));
+        }
+        click(cell(typedLevel));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), typedLevel);
         QTRY_VERIFY(!two.engine->busy());
         QVERIFY(requestsAnswered(*two.device));
-        QCOMPARE(input->property("text").toString(), QStringLiteral("7000"));
-        QVERIFY(input->hasActiveFocus());
+        const QString typed = typedIn == 1 ? QStringLiteral("3300") : QStringLiteral("7000");
+        typeValue(two.view, typed, false);
+        QQuickItem* input = valueInput();
+        QCOMPARE(input->property("text").toString(), typed);
+        const QByteArray before[] = {levelsAt(two.mouse->firmware, first), levelsAt(two.mouse->firmware, second)};
 
         ToastLog toastLog(two.view->promptManager());
-        const int mark = two.mouse->firmware.memoryRequests().size();
-        QTest::keyClick(two.view, Qt::Key(key));
-        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(written), ScanTimeoutMs);
+        if (movedTo < 0) {
+            two.mouse->firmware.writeMemory(two.mouse->area(0) + SimNordic54Mouse::DpiLevel, QByteArray(1, 2));
+            two.mouse->sendStatus(0, 2, 50, 0, 0x01);
+        } else
+            two.mouse->pressConfigurationButton(movedTo);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), movedTo == 1 ? texts(held) : FirstShown, ScanTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(two.dpi->gridViewIndex(), shownLevel, ScanTimeoutMs);
         QTRY_VERIFY(!two.dpi->writing());
         QTRY_VERIFY(!two.engine->busy());
         QVERIFY(requestsAnswered(*two.device));
-        QCOMPARE(levelsAt(two.mouse->firmware, second), levelsIn(SimMouse::dpiRecord(written, 1)));
-        if (written == held) {
-            const QStringList writes =
-                two.mouse->firmware.memoryRequests().mid(mark).filter(QRegularExpression(QStringLiteral("^write")));
-            QVERIFY2(writes.isEmpty(), qPrintable(writes.join('\n')));
-        }
-        QCOMPARE(toastLog.shown(), toasts);
-        QCOMPARE(input->property("text").toString(), QStringLiteral("1000"));
+        QCOMPARE(input->property("text").toString(), shownValue);
+        QCOMPARE(toastLog.shown(), QStringList {toast});
+
+        QVERIFY(input->hasActiveFocus());
+        QTest::keyClick(two.view, Qt::Key_Return);
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(levelsAt(two.mouse->firmware, first), before[0]);
+        QCOMPARE(levelsAt(two.mouse->firmware, second), before[1]);
+        QCOMPARE(toastLog.shown(), QStringList {toast});
+        QCOMPARE(input->property("text").toString(), shownValue);
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // The mouse's own button moves it to its second configuration, a level
+    // is added there, and the tile of the first configuration is clicked
+    // while the add waits on the mouse: the added level is chosen where the
+    // levels landed, and the first configuration's chosen level stays.
+    void anAddedLevelIsChosenWhereItsLevelsLand()
+    {
+        LogCapture log;
+        TwoConfigurations two;
+        const QVector<quint16> four {500, 1200, 2000, 4000};
+        openOnTwoConfigurations(four, &two);
+        QVERIFY(two.device);
+        const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
+        const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
+        ConfigureManager* window = two.view->deviceListManager()->configureManager();
+        QCOMPARE(chosenIn(two, 0), 2);
+
+        two.mouse->pressConfigurationButton(1);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(four), ScanTimeoutMs);
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        two.mouse->device->holdRequests(true);
+        click(cell(0));
+        QTRY_VERIFY(two.mouse->device->requestsWaiting() > 0);
+        QVERIFY(window->setCurSelectedConfig(0));
+        two.mouse->device->holdRequests(false);
+
+        QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), 0, ScanTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), FirstShown, ScanTimeoutMs);
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(two.device->getCurConfigRecord(), 0);
+        QCOMPARE(levelsAt(two.mouse->firmware, second), levelsIn(SimMouse::dpiRecord({500, 1200, 2000, 4000, 800}, 4)));
+        QCOMPARE(chosenIn(two, 0), 2);
+        QCOMPARE(chosenIn(two, 1), 5);
         QCOMPARE(levelsAt(two.mouse->firmware, first), levelsIn(SimMouse::dpiRecord(1)));
+        QCOMPARE(levelsShown(), FirstShown);
+        QCOMPARE(two.dpi->gridViewIndex(), 2);
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

@@ -446,22 +446,23 @@ private slots:
         if (refused)
             device->setAnswer("setDPIListInfo", false);
         const QStringList before = levels();
-        QSignalSpy added(manager.get(), &MSDpiManager::dpiLevelAdded);
 
         QCOMPARE(manager->addDpiInfo(), taken);
         QVERIFY(settled(*manager));
-        QCOMPARE(added.count(), accepted ? 1 : 0);
-        if (accepted)
-            QCOMPARE(added.at(0).at(0).toInt(), 4);
         QCOMPARE(toastTexts(), toast.isEmpty() ? QStringList() : QStringList {toast});
+        // The level added is chosen in the same write.
         const QVariantMap written {{"DPIListX", QVariantList {400, 800, 1600, 800}},
                                    {"DPIListY", QVariantList {400, 800, 1600, 800}},
-                                   {"CurDpiGear", 2},
+                                   {"CurDpiGear", 4},
                                    {"Size", 4}};
         QCOMPARE(lastWrite(), maxGear == 3 ? QVariantMap() : written);
+        const QList<FakeDevice::Call> chosen = device->callsOf("setCurDPIGear");
+        QCOMPARE(chosen.size(), accepted ? 1 : 0);
+        if (accepted)
+            QCOMPARE(chosen.at(0).arguments.at(0).toInt(), 4);
         QCOMPARE(levels(), accepted ? before + QStringList {"4:800/800"} : before);
         QCOMPARE(translator->deviceContext("dpi"), accepted ? written : QVariantMap());
-        QCOMPARE(manager->gridViewIndex(), 2);
+        QCOMPARE(manager->gridViewIndex(), accepted ? 4 : 2);
     }
 
     void deleteDpiInfo_data()

@@ -12,7 +12,7 @@ GridView {
     readonly property real s: Skin.scale
     readonly property int current: dpi ? dpi.gridViewIndex : -1
 
-    // A level the mouse took is made current; the manager tells when.
+    // The level added is chosen in the write that adds it.
     function addLevel() {
         dpi.addDpiInfo()
     }
@@ -25,10 +25,6 @@ GridView {
 
     model: dpi ? dpi.dpiModel : null
 
-    Connections {
-        target: grid.dpi
-        function onDpiLevelAdded(level) { grid.dpi.setCurrentDpiLevel(level) }
-    }
     interactive: false
     cellWidth: width / 3
     cellHeight: 76 * s

@@ -11,10 +11,18 @@ Item {
     property int axis: 0
     property string label
     property int value: 0
-    // The level the typing in the field began on: the page may show another
-    // (the mouse's own buttons) by the time it is sent.
-    property int typedLevel: 0
     readonly property real s: Skin.scale
+
+    // Typing is kept only while the page shows the level it will be written
+    // to: where the mouse moved the page to another level or configuration,
+    // the field shows the value held again, with a word why.
+    Connections {
+        target: row.dpi
+        function onGridViewIndexChanged() {
+            if (typedText.kept && !row.dpi.typingShown())
+                typedText.restore()
+        }
+    }
 
     height: 72 * s
 
@@ -98,16 +106,17 @@ Item {
             // manager snaps it onto its list. The value the mouse takes
             // shows once it has it.
             TypedText {
+                id: typedText
                 textField: input
                 shown: String(row.value)
                 onTypingChanged: {
                     if (typing && row.dpi)
-                        row.typedLevel = row.dpi.gridViewIndex
+                        row.dpi.beginTyping()
                 }
                 onCommitted: {
                     const typed = parseInt(text)
                     if (!isNaN(typed) && row.dpi)
-                        row.dpi.inputLevelDpiValue(row.typedLevel, row.axis,
+                        row.dpi.inputTypedDpiValue(row.axis,
                                                    Math.max(row.dpi.minValue, Math.min(row.dpi.maxValue, typed)))
                 }
             }
