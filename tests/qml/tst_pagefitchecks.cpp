@@ -133,6 +133,32 @@ Rectangle {
 }
 )qml";
 
+// A key with its glow's ring, a label fitted to that margin on either side
+// in it, and a caption outside the ring.
+const char* const RingScene = R"qml(
+import QtQuick 2.15
+Rectangle {
+    width: 200; height: 100; color: "white"
+    Item {
+        x: 20; y: 20; width: 45; height: 45
+        Rectangle {
+            anchors.fill: parent; radius: 6; color: "#FFFFFF"; border.width: 1; border.color: "#C0C4CC"
+            Rectangle {
+                anchors.fill: parent; anchors.margins: 3; radius: 6; color: "transparent"
+                border.width: 2; border.color: "%2"
+            }
+        }
+        Text {
+            anchors.centerIn: parent; width: parent.width - 2 * %1; height: parent.height
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap; fontSizeMode: Text.Fit; minimumPixelSize: 6; font.pixelSize: 12
+            text: "Delete"
+        }
+    }
+    Text { x: 80; y: 35; font.pixelSize: 12; text: "Num Lock" }
+}
+)qml";
+
 // Tiles in three columns of a grid that scrolls, as the light-mode grid
 // lists the modes, its cells leaving that room for the scroll bar; and a
 // list of whole-width rows, their captions that far from the right.
@@ -341,6 +367,30 @@ private slots:
                      == flagged,
                  qPrintable(found.join('\n')));
         QVERIFY2(found.filter(QStringLiteral("Wave")).isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // A key's label fitted to the key crosses its glow's ring; one kept
+    // inside the ring's line does not, nor does one beside the key.
+    void textAcrossARing_data()
+    {
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<QString>("glow");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("fitted to the key") << 2 << "#FF0000" << true;
+        QTest::newRow("inside the ring") << 7 << "#FF0000" << false;
+        QTest::newRow("no glow") << 2 << "transparent" << false;
+    }
+
+    void textAcrossARing()
+    {
+        QFETCH(int, margin);
+        QFETCH(QString, glow);
+        QFETCH(bool, flagged);
+        const QStringList found = misfitsOf(QString::fromLatin1(RingScene).arg(margin).arg(glow));
+        QVERIFY2(!found.filter(QStringLiteral("\"Delete\" ")).filter(QStringLiteral("across the ring")).isEmpty()
+                     == flagged,
+                 qPrintable(found.join('\n')));
+        QVERIFY2(found.filter(QStringLiteral("Num Lock")).isEmpty(), qPrintable(found.join('\n')));
     }
 
     // The grid's tiles under its scroll bar, or clear of it; a list's rows

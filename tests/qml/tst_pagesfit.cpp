@@ -228,6 +228,33 @@ private slots:
         window.stop();
     }
 
+    // Each key's label keeps clear of the ring its light draws, on a full
+    // keyboard and two smaller ones, whose one-unit keys carry the longest
+    // names.
+    void keyboardLightingKeys_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<float>("scale");
+        for (const char* model : {"Korrin K104", "Morvi HE75", "Morvi HE87"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, default size").arg(model))) << model << DefaultScale;
+            QTest::newRow(qPrintable(QStringLiteral("%1, smallest scale").arg(model))) << model << SmallestScale;
+        }
+    }
+
+    void keyboardLightingKeys()
+    {
+        QFETCH(QString, model);
+        KeyboardPageWindow window;
+        QVERIFY(open(window, model, QStringLiteral("wired"), KeyboardLightingModule));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(window, QStringLiteral("centerText")), ShownMs);
+        QVERIFY(window.settle());
+        QVERIFY(window.shoot(shotName()));
+        const QStringList crossing =
+            PageFit::misfits(DrawnItems(window.view()), nullptr).filter(QStringLiteral("across the ring"));
+        window.stop();
+        QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join('\n')));
+    }
+
     void mouseKeyboardPalette_data() { addScales(); }
     void mouseKeyboardPalette()
     {

@@ -33,6 +33,15 @@ T.AbstractButton {
     property var macroID: ""
     property real scaleFactor: window.scale
 
+    // The glow's ring on the lighting page: how far in from the key's edge,
+    // and its line.
+    readonly property real glowInset: 3 * scaleFactor
+    readonly property real glowLine: 2 * scaleFactor
+    // How far the centre label keeps from the key's edge: clear of the
+    // glow's ring, with a gap the smoothed line does not reach, where it
+    // shows.
+    readonly property real labelInset: state === "lighting" ? glowInset + glowLine + 2 * scaleFactor : 2 * scaleFactor
+
     readonly property QtObject colors: Skin.current
     property color backgroundColor: stateColor()
     property color borderColor: selected ? colors.auxiliaryColor : (hovered ? colors.themeOneColor : colors.neutral7)
@@ -135,11 +144,11 @@ T.AbstractButton {
         // The glow of the lighting page.
         Rectangle {
             anchors.fill: parent
-            anchors.margins: 3 * key.scaleFactor
+            anchors.margins: key.glowInset
             radius: parent.radius
             visible: key.state === "lighting"
             color: "transparent"
-            border.width: 2 * key.scaleFactor
+            border.width: key.glowLine
             border.color: key.keyLightingColor
         }
     }
@@ -149,8 +158,8 @@ T.AbstractButton {
             objectName: "centerText"
             textFormat: Text.PlainText
             anchors.centerIn: parent
-            width: parent.width - 4 * key.scaleFactor
-            height: parent.height
+            width: parent.width - 2 * key.labelInset
+            height: key.state === "lighting" ? parent.height - 2 * key.labelInset : parent.height
             visible: key.state !== "multimedia" && key.state !== "travel"
             text: key.centerText
             color: key.textColor

@@ -3,6 +3,7 @@
 #include "DrawnItems.h"
 #include "MainViewHarness.h"
 
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QQuickItem>
 #include <QTextDocument>
@@ -22,6 +23,10 @@ constexpr qreal CaptionMargin = 6.0;
 constexpr int FixedFontSize = 0;
 // A Flickable's flickableDirection that scrolls only sideways.
 constexpr int HorizontalFlick = 1;
+// How far a text keeps from the inner edge of a ring's line at least: the
+// line, smoothed, spreads about a pixel past it, and a text nearer reads as
+// touching the ring.
+constexpr qreal RingClearance = 1.0;
 // A picture drawn at less than this opacity is a watermark.
 constexpr qreal Faint = 0.5;
 
@@ -326,9 +331,57 @@ QStringList crossedByShapes(const QVector<Drawn>& items, int index)
     return lines;
 }
 
+// The width of a rectangle's outline; 0 for none or an unseen one. A
+// border left unset reads as Qt's default, one pixel of black, and is not
+// drawn.
+qreal outlineWidth(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickRectangle"))
+        return 0;
+    const auto* border = item->property("border").value<QObject*>();
+    if (!border)
+        return 0;
+    const QColor colour = border->property("color").value<QColor>();
+    const qreal width = border->property("width").toReal();
+    const bool unset = width == 1 && colour == QColor(Qt::black);
+    return colour.alphaF() <= 0 || unset ? 0 : std::max(width, 0.0);
+}
+
+// A ring (an outline with nothing filled inside, a key's glow) that the
+// text at index reaches into: the text runs onto the ring and comes nearer
+// than RingClearance to the inner edge of its line, unless a fill drawn
+// between them (a dialog's) hides where they meet. The check above looks
+// at filled shapes only. Only the middle of the text's lines counts, as
+// for a rounded holder.
+QStringList crossedByRings(const QVector<Drawn>& items, int index)
+{
+    QStringList lines;
+    const Drawn& text = items.at(index);
+    const qreal band = text.shown.height() / 4;
+    const QRectF box = text.shown.adjusted(0, band, 0, -band);
+    for (int other = 0; other < items.size(); ++other) {
+        const Drawn& ring = items.at(other);
+        const QQuickItem* item = ring.item;
+        const qreal line = outlineWidth(item);
+        if (line <= 0 || DrawnItems::fill(ring).alphaF() > 0 || !box.intersects(ring.shown)
+            || DrawnItems::within(item, text.item) || DrawnItems::within(text.item, item)
+            || hidden(items, std::min(index, other), std::max(index, other), box.intersected(ring.shown)))
+            continue;
+        const qreal inset = line + RingClearance;
+        const qreal radius = std::max(item->property("radius").toReal() - inset, 0.0);
+        QPainterPath clear;
+        clear.addRoundedRect(
+            item->mapRectToScene(QRectF(inset, inset, item->width() - 2 * inset, item->height() - 2 * inset)),
+            radius, radius);
+        if (!clear.contains(box))
+            lines.append(describe(text) + QStringLiteral(" across the ring ") + describe(ring));
+    }
+    return lines;
+}
+
 // A text over another, unless a fill drawn between them hides where they
 // meet, or over part of a drawing (one in the middle of a dial is its
-// reading), or crossed by a shape.
+// reading), or crossed by a shape or a ring.
 QStringList overlaps(const QVector<Drawn>& items, const QVector<int>& texts)
 {
     QStringList lines;
@@ -351,6 +404,7 @@ QStringList overlaps(const QVector<Drawn>& items, const QVector<int>& texts)
                 lines.append(describe(text) + QStringLiteral(" over the watermark ") + describe(picture));
         }
         lines += crossedByShapes(items, texts.at(one));
+        lines += crossedByRings(items, texts.at(one));
     }
     return lines;
 }

@@ -6,8 +6,8 @@ class DrawnItems;
 class QQuickItem;
 
 // Whether what a window draws fits where it stands, as a user sees it: no
-// text cut short, over another text or a drawing or crossed by the edge of
-// a shape or a picture, nothing a view holds under its scroll bar, nothing
+// text cut short, over another text or a drawing, crossed by the edge of
+// a shape or a picture or reaching into a ring's line (a key's glow), nothing a view holds under its scroll bar, nothing
 // running out of the window, out of the filled rectangle it is drawn on
 // (its card, its button) or, cut sideways, out of a clipping panel, no
 // text past the rounded shape holding it, no label broken inside a word
