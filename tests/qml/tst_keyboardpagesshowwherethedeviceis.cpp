@@ -76,6 +76,7 @@ KBLightingManager* lighting(const Moves& moves)
     return moves.devicePage()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
 }
 
+// The main tab's load: the other tabs' reads are their own.
 bool lightingLoaded(const Moves& moves)
 {
     return lighting(moves)->loaded();
@@ -283,9 +284,9 @@ const Moves::Pages Pages = {
     {"lighting", Korrin, Moves::Kind::Keyboard, -1, 0, LightingPage, true, seedBreathing, lightShown, breathingHeld,
      inProfileAt(BreathingOffset), changeLight, lightingLoaded},
     {"side lights", Diy, Moves::Kind::Keyboard, -1, 1, LightingPage, true, seedSideLights, lightShown, sideLightHeld,
-     inProfileAt(SideBreathingOffset), changeLight, lightingLoaded},
+     inProfileAt(SideBreathingOffset), changeLight},
     {"indicator", Diy, Moves::Kind::Keyboard, -1, 2, LightingPage, true, seedIndicator, lightShown, indicatorHeld,
-     inProfileAt(Lighting::AtmosphereLight), changeLight, lightingLoaded},
+     inProfileAt(Lighting::AtmosphereLight), changeLight},
     {"travel", QStringLiteral("Morvi HE87"), Moves::Kind::Keyboard, 5, 0, QStringLiteral("kbTravelDistancePage"), true,
      seedTravel, travelShown, travelHeld, travelOfAIn, changeTravel, travelLoaded, chooseKeyA},
     {"performance", Korrin, Moves::Kind::Keyboard, 1, 0, QStringLiteral("kbPerformancePage"), false,
