@@ -252,8 +252,10 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     const FixedLightMode* fixed = row.type == Fixed ? fixedModeAt(currentIndex) : nullptr;
     if (row.id == NoMode || (!dynamic && !fixed))
         return;
-    // A load showing the mode shown again keeps the keys chosen.
-    if (flag || row.id != m_id)
+    // A load showing the mode shown again keeps the keys chosen: the same
+    // record, as a dynamic and a custom mode may share an id.
+    const int record = fixed ? CustomRecord + fixed->id : DynamicRecord + dynamic->id;
+    if (flag || !m_fieldsFrom.shows(record))
         clearSelection();
     if (flag) {
         m_keyPalette = {};
@@ -263,10 +265,10 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     setIndex(currentIndex);
     if (fixed) {
         applyFixedMode(*fixed);
-        showFieldsFrom(CustomRecord + fixed->id, fixedRecordMap(*fixed), m_fixedLightModes.entry);
+        showFieldsFrom(record, fixedRecordMap(*fixed), m_fixedLightModes.entry);
     } else {
         applyDynamicMode(row, *dynamic);
-        showFieldsFrom(DynamicRecord + dynamic->id, dynamicRecordMap(*dynamic), m_dynamicLightModes.entry);
+        showFieldsFrom(record, dynamicRecordMap(*dynamic), m_dynamicLightModes.entry);
     }
 }
 

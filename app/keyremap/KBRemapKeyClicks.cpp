@@ -4,6 +4,7 @@
 #include "KBRemapManager.h"
 
 #include "core/BaseDevice.h"
+#include "devices/InteractiveManager.h"
 #include "keyremap/KBServiceManager.h"
 
 #include <QDebug>
@@ -27,14 +28,14 @@ int number(const QQuickItem* item, const char* name)
 } // namespace
 
 // The service is shared by every keyboard page: the page loaded last takes
-// its clicks and hovers.
+// its clicks and hovers. The keys chosen stay: a load for the configuration
+// shown or another one shows the same keys.
 void KBRemapManager::connectKeyboardService()
 {
     if (!m_service)
         return;
     connect(m_service, &KBServiceManager::clearSelectedKey, this, &KBRemapManager::onSelectionCleared,
             Qt::UniqueConnection);
-    m_service->clearSelectedDeviceKey();
     disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
     disconnect(m_service, &KBServiceManager::deviceKeyHovered, nullptr, nullptr);
     connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBRemapManager::onDeviceKeyClicked);
@@ -44,6 +45,14 @@ void KBRemapManager::connectKeyboardService()
 void KBRemapManager::onSelectionCleared()
 {
     m_currentKeyItem = nullptr;
+}
+
+// Keys chosen on another page mean nothing here.
+void KBRemapManager::onPageIndexChanged(int pageIndex)
+{
+    m_chain.onPageIndexChanged(pageIndex);
+    if (pageIndex == InteractiveManager::KbRemap && m_service)
+        m_service->clearSelectedDeviceKey();
 }
 
 void KBRemapManager::onDeviceKeyClicked(QQuickItem* item)

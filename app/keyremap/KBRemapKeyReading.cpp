@@ -186,6 +186,7 @@ void KBRemapManager::onKeyInfoList(const QVariantMap& retMap)
 {
     if (retMap.value(QStringLiteral("code")).toInt() == 0) {
         toast(QStringLiteral("error"), tr("Failed to get key information"));
+        setLoaded(true);
         return;
     }
     showKeyRows(retMap.value(QStringLiteral("DataList")).toList());

@@ -177,6 +177,7 @@ QVariantList KBRemapManager::extractRollerKeyList(const QString& kind)
 
 void KBRemapManager::onKeyRollerInfoList(const QVariantMap& map)
 {
+    setLoaded(true);
     if (map.value(QStringLiteral("code")).toInt() == 0) {
         toast(QStringLiteral("error"), tr("Failed to get Rollerkey information"));
         return;

@@ -130,6 +130,12 @@ void KBRemapManager::setDisplayed(bool displayed)
         emit displayedChanged();
 }
 
+void KBRemapManager::setLoaded(bool loaded)
+{
+    if (assignIfChanged(m_loaded, loaded))
+        emit loadedChanged();
+}
+
 void KBRemapManager::setDragActive(bool active)
 {
     if (assignIfChanged(m_dragActive, active))
@@ -177,6 +183,7 @@ void KBRemapManager::loadInfo(int pageIndex, bool isCalledFromClass)
     m_chain.start(m_device);
     initSOCD();
     setDisplayed(false);
+    setLoaded(false);
     readDeviceInfo();
     setSubmoduleNameList(submodulesOn(m_layerID));
     connectKeyboardService();
@@ -386,8 +393,10 @@ void KBRemapManager::onConfigInfoList(const QVariantMap& retMap)
     while (names.size() < DefaultMaxConfigNum)
         names.append(QString());
     setProfileNameList(names);
-    if (!m_knobs.any())
+    if (!m_knobs.any()) {
+        setLoaded(true);
         return;
+    }
     if (m_chain.goesOn())
         emit emitGetKeyRollerInfoList();
     extractRollerKeyList(QStringLiteral("roller"));

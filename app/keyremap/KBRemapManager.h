@@ -45,6 +45,8 @@ class KBRemapManager : public QObject
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
     Q_PROPERTY(bool enabled MEMBER m_enabled NOTIFY enabledChanged)
     Q_PROPERTY(bool displayed READ displayed WRITE setDisplayed NOTIFY displayedChanged)
+    // The page's reads of its last load have ended, shown or failed.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(QString displayText MEMBER m_displayText NOTIFY displayTextChanged)
     Q_PROPERTY(QString displayImage MEMBER m_displayImage NOTIFY displayImageChanged)
     Q_PROPERTY(int x MEMBER m_x NOTIFY xChanged)
@@ -169,6 +171,7 @@ public:
     int moduleID() const { return m_moduleID; }
     QStringList titles() const { return m_titles; }
     bool displayed() const { return m_displayed; }
+    bool loaded() const { return m_loaded; }
     void setDisplayed(bool displayed);
     bool dragActive() const { return m_dragActive; }
     void setDragActive(bool active);
@@ -359,7 +362,7 @@ public slots:
     void retranslateProfileNames();
     void onScaleFactorChanged(float scaleFactor);
     void onEmitCustomChange(const QVariantMap& customData);
-    void onPageIndexChanged(int pageIndex) { m_chain.onPageIndexChanged(pageIndex); }
+    void onPageIndexChanged(int pageIndex);
     void onDeviceKeyClicked(QQuickItem* item);
     void onDeviceKeyHovered(QQuickItem* item);
     void onProfileControlClicked(QQuickItem* item);
@@ -386,6 +389,7 @@ signals:
     void typeChanged();
     void enabledChanged();
     void displayedChanged();
+    void loadedChanged();
     void displayTextChanged();
     void displayImageChanged();
     void xChanged();
@@ -484,6 +488,7 @@ private:
     void clearPairSwitches();
     void onSelectionCleared();
     void connectKeyboardService();
+    void setLoaded(bool loaded);
     void toast(const QString& kind, const QString& text) const;
     void setDisplayText(const QString& text);
     void setDisplayImage(const QString& image);
@@ -624,6 +629,7 @@ private:
     int m_type = 0;
     bool m_enabled = false;
     bool m_displayed = false;
+    bool m_loaded = false;
     QString m_displayText;
     QString m_displayImage;
     int m_x = 0;

@@ -12,12 +12,14 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "keyremap/KBRemapManager.h"
 #include "keyremap/KBServiceManager.h"
 #include "keyremap/KeyBoardDataHandler.h"
+#include "settings/ConfigureManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
@@ -435,6 +437,62 @@ private slots:
         QCOMPARE(d.value("KeyInfo").toMap().value("ModeType").toInt(), 3);
         shoot(QStringLiteral("kb-remap-socd"));
 
+        harness.reset();
+        const QStringList warnings = log.qmlWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // A key chosen stays chosen over a load for the configuration shown (the
+    // configurations page announcing the one the page opened on): the
+    // function clicked once the load has ended is written to it. Entering
+    // the page again lets it go.
+    void aKeyChosenBeforeALoadTakesTheFunction()
+    {
+        LogCapture log;
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
+                          SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        keyboard.firmware.writeMemory(SystemModeAddress, QByteArray::fromHex("01000000"));
+        keyboard.plugIn();
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
+        click(shown(QStringLiteral("enterDevice")));
+        QVERIFY(harness.enterModule(RemapModule));
+        DeviceManager* page = list->deviceManager();
+        auto* remap = page->pageManager<KBRemapManager>(DeviceManager::KBRemap);
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        QVERIFY(remap && service && keysMade(*service));
+        QTRY_VERIFY_WITH_TIMEOUT(remap->loaded(), ScanTimeoutMs);
+        QTRY_VERIFY(!page->dataHandler()->busy());
+        BaseDevice& device = *page->currentDevice();
+        QVERIFY(requestsAnswered(device));
+        QQuickItem* content = shown(QStringLiteral("characterContent"));
+        QVERIFY(content);
+        QTRY_VERIFY(characterFor(content, QStringLiteral("D")));
+        QQuickItem* a = keyItemNamed(*service, QStringLiteral("A"));
+        click(a);
+        QVERIFY(a->property("selected").toBool());
+
+        emit view->deviceListManager()->configureManager()->currentConfigurationChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(remap->loaded(), ScanTimeoutMs);
+        QTRY_VERIFY(!page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(device));
+        QVERIFY(a->property("selected").toBool());
+        click(characterFor(content, QStringLiteral("D")));
+        QVERIFY(requestsAnswered(device));
+        const int keyA = layoutKeyOf(QStringLiteral("A"));
+        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyA), 4), QByteArray::fromHex("01010007"));
+
+        QVERIFY(harness.enterModule(0));
+        QVERIFY(harness.enterModule(RemapModule));
+        QTRY_VERIFY(!a->property("selected").toBool());
         harness.reset();
         const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));

@@ -8,7 +8,9 @@
 
 #include "devices/DeviceManager.h"
 #include "keyboard/KBLightingManager.h"
+#include "keyboard/KBTravelDistanceManager.h"
 #include "keyboard/TriggerRecord.h"
+#include "keyremap/KBRemapManager.h"
 #include "keyremap/KBServiceManager.h"
 
 #include <QHash>
@@ -40,6 +42,12 @@ QByteArray held(const Moves& moves, quint32 address, int count)
     return moves.device().firmware.memory(address, count);
 }
 
+// Where a profile holds what a page shows, at offset in its settings page.
+auto inProfileAt(quint32 offset)
+{
+    return [offset](const Moves&, int profile) { return inProfile(profile, offset); };
+}
+
 int layoutKeyOfA(const Moves& moves)
 {
     static QHash<QString, int> keys;
@@ -63,10 +71,21 @@ void chooseKeyA(Moves& moves)
 
 // --- The lighting page's lights: a light's brightness and colour -----------
 
+KBLightingManager* lighting(const Moves& moves)
+{
+    return moves.devicePage()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+}
+
+// The main tab's load: the other tabs' reads are their own.
+bool lightingLoaded(const Moves& moves)
+{
+    return lighting(moves)->loaded();
+}
+
 QString lightShown(const Moves& moves)
 {
-    auto* lighting = moves.devicePage()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
-    return QStringLiteral("%1 %2").arg(lighting->brightness()).arg(lighting->latestColor().toUpper());
+    const KBLightingManager* manager = lighting(moves);
+    return QStringLiteral("%1 %2").arg(manager->brightness()).arg(manager->latestColor().toUpper());
 }
 
 // A light's record: its brightness, then its colour from byte 4.
@@ -106,11 +125,13 @@ QString breathingHeld(const Moves& moves, int profile)
 }
 
 // The side-light tab on breathing.
+constexpr quint32 SideBreathingOffset = Lighting::SideLights + SideBreathing * 8;
+
 void seedSideLights(Moves& moves)
 {
     for (int profile : {0, 1})
         moves.device().firmware.writeMemory(inProfile(profile, Lighting::OtherLights), QByteArray::fromHex("00000101"));
-    seedLight(moves, Lighting::SideLights + SideBreathing * 8);
+    seedLight(moves, SideBreathingOffset);
 }
 
 QString sideLightHeld(const Moves& moves, int profile)
@@ -135,6 +156,11 @@ QString indicatorHeld(const Moves& moves, int profile)
 quint32 travelOfAIn(const Moves& moves, int profile)
 {
     return inProfile(profile, TriggerTableOffset + 8 * quint32(layoutKeyOfA(moves)));
+}
+
+bool travelLoaded(const Moves& moves)
+{
+    return moves.devicePage()->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance)->keysRead();
 }
 
 void seedTravel(Moves& moves)
@@ -206,6 +232,11 @@ quint32 keyRecordOfAIn(const Moves& moves, int profile)
     return SimFirmware::keyboardKeyTable(profile, 0) + 16 * quint32(layoutKeyOfA(moves));
 }
 
+bool remapLoaded(const Moves& moves)
+{
+    return moves.devicePage()->pageManager<KBRemapManager>(DeviceManager::KBRemap)->loaded();
+}
+
 void seedKeys(Moves& moves)
 {
     // "B" on key A in the first profile, "C" in the second.
@@ -251,21 +282,22 @@ const QString LightingPage = QStringLiteral("kbLightingPage");
 
 const Moves::Pages Pages = {
     {"lighting", Korrin, Moves::Kind::Keyboard, -1, 0, LightingPage, true, seedBreathing, lightShown, breathingHeld,
-     changeLight},
+     inProfileAt(BreathingOffset), changeLight, lightingLoaded},
     {"side lights", Diy, Moves::Kind::Keyboard, -1, 1, LightingPage, true, seedSideLights, lightShown, sideLightHeld,
-     changeLight},
+     inProfileAt(SideBreathingOffset), changeLight},
     {"indicator", Diy, Moves::Kind::Keyboard, -1, 2, LightingPage, true, seedIndicator, lightShown, indicatorHeld,
-     changeLight},
+     inProfileAt(Lighting::AtmosphereLight), changeLight},
     {"travel", QStringLiteral("Morvi HE87"), Moves::Kind::Keyboard, 5, 0, QStringLiteral("kbTravelDistancePage"), true,
-     seedTravel, travelShown, travelHeld, changeTravel, chooseKeyA},
+     seedTravel, travelShown, travelHeld, travelOfAIn, changeTravel, travelLoaded, chooseKeyA},
     {"performance", Korrin, Moves::Kind::Keyboard, 1, 0, QStringLiteral("kbPerformancePage"), false,
-     seedPerformanceWord, performanceShown, performanceHeld,
+     seedPerformanceWord, performanceShown, performanceHeld, inProfileAt(SleepAndPerformanceOffset),
      [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("performanceCard1"))); }},
     {"settings", Korrin, Moves::Kind::Keyboard, 4, 0, QStringLiteral("kbSettingPage"), false, seedPerformanceWord,
      [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); }, sleepHeld,
+     inProfileAt(SleepAndPerformanceOffset),
      [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }},
     {"remap", Korrin, Moves::Kind::Keyboard, 2, 0, QStringLiteral("kbRemapPage"), true, seedKeys, keysShown, keysHeld,
-     changeKeys, chooseKeyA},
+     keyRecordOfAIn, changeKeys, remapLoaded, chooseKeyA},
 };
 
 } // namespace

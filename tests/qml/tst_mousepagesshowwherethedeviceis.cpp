@@ -33,6 +33,12 @@ void writeIn(Moves& moves, int configuration, quint32 offset, const QByteArray& 
     moves.mouse().firmware.writeMemory(moves.mouse().area(configuration) + offset, bytes);
 }
 
+// Where a configuration holds what a page shows, at offset in its area.
+auto inArea(quint32 offset)
+{
+    return [offset](const Moves& moves, int configuration) { return moves.mouse().area(configuration) + offset; };
+}
+
 // --- The DPI page: the levels ----------------------------------------------
 
 QQuickItem* dpiCell(const Moves& moves, int row)
@@ -186,17 +192,19 @@ const QString Oskel = QStringLiteral("Oskel X1");
 
 const Moves::Pages Pages = {
     {"DPI", Oskel, Moves::Kind::Mouse, -1, 0, QStringLiteral("msDpiPage"), false, seedDpi, dpiShown, dpiHeld,
-     [](Moves& moves) { moves.harness().click(dpiCell(moves, 0)); }},
+     inArea(SimNordic54Mouse::DpiRecord), [](Moves& moves) { moves.harness().click(dpiCell(moves, 0)); }},
     {"performance", Oskel, Moves::Kind::Mouse, 22, 0, QStringLiteral("msPerformancePage"), false,
      [](Moves& moves) { writeIn(moves, 1, SimNordic54Mouse::ReturnRate, QByteArray(1, 0x02)); }, rateShown, rateHeld,
+     inArea(SimNordic54Mouse::ReturnRate),
      [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("pollingRateOption5"))); }},
     {"parameters", Oskel, Moves::Kind::Mouse, 23, 0, QStringLiteral("msParameterPage"), false, seedParameters,
-     parametersShown, parametersHeld, [](Moves& moves) { moves.clickAcross(QStringLiteral("debounceMark16"), 0.5); }},
+     parametersShown, parametersHeld, inArea(SimNordic54Mouse::PressDelay),
+     [](Moves& moves) { moves.clickAcross(QStringLiteral("debounceMark16"), 0.5); }},
     {"settings", Oskel, Moves::Kind::Mouse, 24, 0, QStringLiteral("msSettingPage"), false, seedSleep,
      [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); }, sleepHeld,
-     [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }},
+     inArea(SleepTimeOffset), [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }},
     {"remap", Oskel, Moves::Kind::Mouse, 21, 0, QStringLiteral("msRemapPage"), false, seedButtons, buttonsShown,
-     buttonsHeld, changeButtons},
+     buttonsHeld, inArea(KeyRecordsOffset), changeButtons},
 };
 
 } // namespace

@@ -859,6 +859,22 @@ private slots:
     }
     static QColor colourOf(const QQuickItem* key) { return key->property("keyLightingColor").value<QColor>(); }
 
+    // A load showing the mode shown again keeps the keys chosen; one showing
+    // the custom mode of the same id as the dynamic mode shown is another
+    // mode and lets them go.
+    void aLoadKeepsTheKeysOnlyForTheModeShown()
+    {
+        answerChain(dynamicRows(100, 101), {fixedRow(101, "Mine", 1)}, 101, 0);
+        QCOMPARE(manager->lightModeModel()->getLightModeInfo(3).id, 101);
+        manager->setCurrentLightMode(2, false);
+        chooseKeys({"A"});
+        manager->setCurrentLightMode(2, false);
+        QCOMPARE(service->getDeviceKeyChosenItem().size(), 1);
+        manager->setCurrentLightMode(3, false);
+        QCOMPARE(service->getDeviceKeyChosenItem().size(), 0);
+        QVERIFY(device->settle());
+    }
+
     // Keys chosen A, S, then Esc: they show the colour at once, and Esc goes
     // first in the write.
     void paintSendsEscFirst()

@@ -275,8 +275,15 @@ void SimDevice::holdRequests(bool held)
     {
         std::lock_guard<std::mutex> locker(m_lock);
         m_requestsHeld = held;
+        m_holdFrom = {};
     }
     m_inputArrived.notify_all();
+}
+
+void SimDevice::holdRequestsFrom(Match first)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_holdFrom = std::move(first);
 }
 
 int SimDevice::requestsWaiting() const
@@ -316,8 +323,19 @@ int SimDevice::write(const unsigned char* data, size_t length)
     SimReply reply;
     bool scripted = false;
     int exchangeMs = 0;
+    Match holdFrom;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        holdFrom = m_holdFrom;
+    }
+    // Matched without the lock: the match may ask the firmware.
+    const bool first = holdFrom && holdFrom(request);
     {
         std::unique_lock<std::mutex> locker(m_lock);
+        if (first && m_holdFrom) {
+            m_holdFrom = {};
+            m_requestsHeld = true;
+        }
         ++m_requestsWaiting;
         m_inputArrived.wait(locker, [this] { return !m_requestsHeld || !m_plugged; });
         --m_requestsWaiting;

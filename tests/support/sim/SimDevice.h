@@ -115,6 +115,11 @@ public:
     // go or the device leaves: a device busy elsewhere, for a test that acts
     // while the program's exchanges wait.
     void holdRequests(bool held);
+    // Requests go through until one that first matches comes: it waits, and
+    // every request after it, as holdRequests(true) holds them until
+    // holdRequests(false). A read the test picks is the one in service.
+    using Match = std::function<bool(const QByteArray& request)>;
+    void holdRequestsFrom(Match first);
     // How many requests wait while held: a read the program has begun.
     int requestsWaiting() const;
     // The reports this device sends in answer to a request go out on another
@@ -187,6 +192,7 @@ private:
     bool m_openable = true;
     bool m_opensHeld = false;
     bool m_requestsHeld = false;
+    Match m_holdFrom;
     int m_requestsWaiting = 0;
     QList<QByteArray> m_writes;
     QList<Qt::HANDLE> m_writeThreads;

@@ -380,6 +380,28 @@ QStringList SimFirmware::memoryRequests() const
     return requests;
 }
 
+std::optional<SimFirmware::MemoryRequest> SimFirmware::memoryRequestOf(const QByteArray& written) const
+{
+    const QByteArray request = written.leftJustified(ReportSize, '\0');
+    if (isNearLinkFrame(request))
+        return std::nullopt;
+    int templateLength = 0;
+    unsigned short id = 0;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        id = recognise(request, &templateLength);
+    }
+    const bool write = id == CommandId::WriteDeviceMemory;
+    if (!write && id != CommandId::ReadDeviceMemory)
+        return std::nullopt;
+    const QByteArray payload = written.mid(templateLength);
+    int count = 0;
+    quint32 address = 0;
+    if (!memoryHeader(payload.leftJustified(MemoryHeader, '\0'), &count, &address))
+        return std::nullopt;
+    return MemoryRequest {write, count, address, int(payload.size())};
+}
+
 QStringList SimFirmware::nearLinkReads() const
 {
     QStringList reads;

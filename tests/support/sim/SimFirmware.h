@@ -162,6 +162,9 @@ public:
     // 0x2c" and "write 4 at 0x2c: a5 01 01 5a" (the data bytes the request
     // carried, whatever its count).
     QStringList memoryRequests() const;
+    // The device-memory request a report carries, as it arrives; none for
+    // another request.
+    std::optional<MemoryRequest> memoryRequestOf(const QByteArray& request) const;
     // The memory reads of the NearLink exchanges received, oldest first, as
     // memoryRequests() lists reads.
     QStringList nearLinkReads() const;

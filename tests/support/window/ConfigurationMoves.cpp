@@ -93,7 +93,7 @@ void ConfigurationMoves::addRows(const Pages& pages)
 void ConfigurationMoves::init()
 {
     ConfigureTiming timing;
-    timing.followDeviceMs = 2000;
+    timing.followDeviceMs = 2000 * kCheckingBuildSlowdown;
     ConfigureTiming::setForTest(timing);
 }
 
@@ -246,6 +246,8 @@ void ConfigurationMoves::openSettled()
     enterPage();
     waitForPage();
     QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(0), TimeoutMs);
+    if (m_page->loaded)
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->loaded(*this), TimeoutMs);
     if (m_page->choose)
         m_page->choose(*this);
     settled();
@@ -254,7 +256,7 @@ void ConfigurationMoves::openSettled()
 void ConfigurationMoves::tileClickedAt(int moment)
 {
     if (moment == AsItsReadBegins)
-        m_device->device->holdRequests(true);
+        holdThePagesRead();
     const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
     enterPage();
     switch (moment) {
@@ -273,6 +275,19 @@ void ConfigurationMoves::tileClickedAt(int moment)
     }
     moving();
     QVERIFY(configurations(m_harness)->setCurSelectedConfig(1));
+}
+
+// Requests go through until the page's read of what configuration 0 holds
+// comes: it waits, and every request after it.
+void ConfigurationMoves::holdThePagesRead()
+{
+    const quint32 address = m_page->heldAt(*this, 0);
+    const SimFirmware& firmware = m_device->firmware;
+    m_device->device->holdRequestsFrom([&firmware, address](const QByteArray& request) {
+        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+        return memory && !memory->write && memory->address <= address
+            && address < memory->address + quint32(memory->count);
+    });
 }
 
 // The configuration is about to move: from now on the window tells where

@@ -53,9 +53,14 @@ public:
         // configuration, in one format.
         std::function<QString(const ConfigurationMoves&)> shown;
         std::function<QString(const ConfigurationMoves&, int configuration)> held;
-        // An edit as a user makes it, and what is chosen on the page first
-        // (none: empty).
+        // Where a configuration holds what the page shows: a read over it is
+        // the page's read.
+        std::function<quint32(const ConfigurationMoves&, int configuration)> heldAt;
+        // An edit as a user makes it.
         std::function<void(ConfigurationMoves&)> change;
+        // Whether the page's load has ended, and what is chosen on the page
+        // once it has (none: empty).
+        std::function<bool(const ConfigurationMoves&)> loaded = {};
         std::function<void(ConfigurationMoves&)> choose = {};
     };
     using Pages = std::vector<Page>;
@@ -103,6 +108,7 @@ private:
     void settled();
     void openSettled();
     void tileClickedAt(int moment);
+    void holdThePagesRead();
     void moving();
 
     LocalAdvertisements m_ads;
