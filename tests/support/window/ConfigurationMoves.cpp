@@ -2,6 +2,7 @@
 
 #include "CheckingBuild.h"
 #include "DevicePageWindow.h"
+#include "DeviceTestAccess.h"
 #include "KeyItems.h"
 #include "LogCapture.h"
 #include "RequestsAnswered.h"
@@ -42,6 +43,10 @@ enum Event {
     // then the tile of configuration 0 (still shown) clicked before the
     // window followed.
     ProgramBackInTheFollow,
+    // The device's own button to configuration 1 while the page's read of
+    // configuration 0 is served: its answer comes where the device is no
+    // more, the window's follow still waiting.
+    OwnSwitchUnderTheRead,
 };
 
 // When the tile is clicked, placed by what the program does where a
@@ -82,6 +87,7 @@ void ConfigurationMoves::addRows(const Pages& pages)
         {OwnSwitchAndBack, 0, "own switch and back, a change at once"},
         {OwnSwitchAndBack, 15, "own switch and back, a change after 15 ms"},
         {ProgramBackInTheFollow, 0, "the program's switch back in the follow"},
+        {OwnSwitchUnderTheRead, 0, "own switch under its read, looked at before the window follows"},
     };
     for (int row = 0; row < int(pages.size()); ++row) {
         for (const auto& event : events)
@@ -290,6 +296,27 @@ void ConfigurationMoves::holdThePagesRead()
     });
 }
 
+// The page's read of configuration 0 begun, the device's own switch waits
+// for its end; the read's answer is then stale. Right after it, before the
+// window follows, the page shows what the device holds where it is.
+void ConfigurationMoves::ownSwitchUnderTheRead()
+{
+    holdThePagesRead();
+    const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
+    enterPage();
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->device->requestsWaiting() > 0, TimeoutMs);
+    moving();
+    BaseDevice* device = devicePage()->currentDevice();
+    pressConfigurationButton(1);
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
+    m_device->device->holdRequests(false);
+    QTRY_COMPARE_WITH_TIMEOUT(device->getCurConfigRecord(), 1, TimeoutMs);
+    waitForPage();
+    QTRY_VERIFY_WITH_TIMEOUT(shownValues() == heldValues(1) || !m_told->isEmpty(), TimeoutMs);
+    QVERIFY2(m_told->isEmpty(), "the page showed configuration 1 only once the window followed");
+    QCOMPARE(configurations(m_harness)->currentConfigId(), 0);
+}
+
 // The configuration is about to move: from now on the window tells where
 // the device is.
 void ConfigurationMoves::moving()
@@ -327,6 +354,9 @@ void ConfigurationMoves::run(const Pages& pages)
         QTRY_COMPARE(deviceIn(), 0);
         named = 0;
         break;
+    case OwnSwitchUnderTheRead:
+        ownSwitchUnderTheRead();
+        break;
     case ProgramBackInTheFollow:
         openSettled();
         moving();
@@ -353,8 +383,8 @@ void ConfigurationMoves::run(const Pages& pages)
     QCOMPARE(shownValues(), heldValues(named));
     // Just looking writes nothing; a change lands in one configuration.
     const int moved = int(heldValues(0) != before[0]) + int(heldValues(1) != before[1]);
-    QVERIFY2(moved == (event == TileClicked ? 0 : 1),
-             qPrintable(QStringLiteral("%1 | %2").arg(heldValues(0), heldValues(1))));
+    const bool changed = event == OwnSwitchAndBack || event == ProgramBackInTheFollow;
+    QVERIFY2(moved == int(changed), qPrintable(QStringLiteral("%1 | %2").arg(heldValues(0), heldValues(1))));
     m_harness.reset();
     QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
 }

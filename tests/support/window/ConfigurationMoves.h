@@ -109,6 +109,7 @@ private:
     void openSettled();
     void tileClickedAt(int moment);
     void holdThePagesRead();
+    void ownSwitchUnderTheRead();
     void moving();
 
     LocalAdvertisements m_ads;
