@@ -72,6 +72,27 @@ class TestKBRemapPage : public QObject
     void click(QQuickItem* target) { harness.click(target); }
     void shoot(const QString& name) { QVERIFY(harness.shoot(name)); }
 
+    // The window shown at scale 1, in theme where one is given.
+    ViewHandler* showWindow(const QString& theme = QString())
+    {
+        ViewHandler* view = harness.start();
+        if (!view || !harness.loadFrame())
+            return nullptr;
+        if (!theme.isEmpty())
+            view->themeManager()->setCurrentTheme(theme);
+        view->setScale(1.0f);
+        view->show();
+        return QTest::qWaitForWindowExposed(view) ? view : nullptr;
+    }
+
+    // The keyboard plugged in with blank profiles, in its Mac mode.
+    static void plugInMacMode(SimModel& keyboard)
+    {
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        keyboard.firmware.writeMemory(SystemModeAddress, QByteArray::fromHex("01000000"));
+        keyboard.plugIn();
+    }
+
     // The control of a character panel made for keywords.
     static QQuickItem* characterFor(QQuickItem* content, const QString& keywords)
     {
@@ -126,19 +147,12 @@ private slots:
     {
         QFETCH(QString, theme);
         LogCapture log;
-        ViewHandler* view = harness.start();
-        QVERIFY(harness.loadFrame());
-        view->themeManager()->setCurrentTheme(theme);
-        view->setScale(1.0f);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
-
+        ViewHandler* view = showWindow(theme);
+        QVERIFY(view);
         SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
                           SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {});
-        keyboard.firmware.writeMemory(SystemModeAddress, QByteArray::fromHex("01000000"));
-        keyboard.plugIn();
+        plugInMacMode(keyboard);
 
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
@@ -449,17 +463,12 @@ private slots:
     void aKeyChosenBeforeALoadTakesTheFunction()
     {
         LogCapture log;
-        ViewHandler* view = harness.start();
-        QVERIFY(harness.loadFrame());
-        view->setScale(1.0f);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        ViewHandler* view = showWindow();
+        QVERIFY(view);
         SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
                           SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {});
-        keyboard.firmware.writeMemory(SystemModeAddress, QByteArray::fromHex("01000000"));
-        keyboard.plugIn();
+        plugInMacMode(keyboard);
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
