@@ -21,10 +21,12 @@
 #include "settings/ConfigureTiming.h"
 #include "shell/ViewHandler.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -297,8 +299,9 @@ void ConfigurationMoves::holdThePagesRead()
 }
 
 // The page's read of configuration 0 begun, the device's own switch waits
-// for its end; the read's answer is then stale. Right after it, before the
-// window follows, the page shows what the device holds where it is.
+// for its end; the read's answer is then stale. Looked at after every event
+// from then on, before the window follows, the page never shows what
+// configuration 0 holds, and ends on what the device holds where it is.
 void ConfigurationMoves::ownSwitchUnderTheRead()
 {
     holdThePagesRead();
@@ -309,11 +312,19 @@ void ConfigurationMoves::ownSwitchUnderTheRead()
     BaseDevice* device = devicePage()->currentDevice();
     pressConfigurationButton(1);
     QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
+    const QString left = heldValues(0);
+    const QString entered = heldValues(1);
     m_device->device->holdRequests(false);
-    QTRY_COMPARE_WITH_TIMEOUT(device->getCurConfigRecord(), 1, TimeoutMs);
-    waitForPage();
-    QTRY_VERIFY_WITH_TIMEOUT(shownValues() == heldValues(1) || !m_told->isEmpty(), TimeoutMs);
+    QElapsedTimer clock;
+    clock.start();
+    QString shown;
+    while ((shown = shownValues()) != entered && m_told->isEmpty() && clock.elapsed() < TimeoutMs) {
+        QVERIFY2(shown != left, "the page showed what configuration 0 holds after the device left it");
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
     QVERIFY2(m_told->isEmpty(), "the page showed configuration 1 only once the window followed");
+    QCOMPARE(device->getCurConfigRecord(), 1);
     QCOMPARE(configurations(m_harness)->currentConfigId(), 0);
 }
 
