@@ -317,9 +317,11 @@ void ConfigurationMoves::ownSwitchUnderTheRead()
     m_device->device->holdRequests(false);
     QElapsedTimer clock;
     clock.start();
-    QString shown;
-    while ((shown = shownValues()) != entered && m_told->isEmpty() && clock.elapsed() < TimeoutMs) {
-        QVERIFY2(shown != left, "the page showed what configuration 0 holds after the device left it");
+    // A page may show a default that is configuration 1's value before the
+    // switch is decoded.
+    const auto ended = [&] { return device->getCurConfigRecord() == 1 && shownValues() == entered; };
+    while (!ended() && m_told->isEmpty() && clock.elapsed() < TimeoutMs) {
+        QVERIFY2(shownValues() != left, "the page showed what configuration 0 holds after the device left it");
         QCoreApplication::processEvents();
         QThread::msleep(1);
     }
