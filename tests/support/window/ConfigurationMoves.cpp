@@ -300,8 +300,9 @@ void ConfigurationMoves::holdThePagesRead()
 
 // The page's read of configuration 0 begun, the device's own switch waits
 // for its end; the read's answer is then stale. Looked at after every event
-// from then on, before the window follows, the page never shows what
-// configuration 0 holds, and ends on what the device holds where it is.
+// from then on, before the window follows, the page never comes to show what
+// configuration 0 holds (an answer before the hold may show it already), and
+// ends on what the device holds where it is.
 void ConfigurationMoves::ownSwitchUnderTheRead()
 {
     holdThePagesRead();
@@ -314,6 +315,7 @@ void ConfigurationMoves::ownSwitchUnderTheRead()
     QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
     const QString left = heldValues(0);
     const QString entered = heldValues(1);
+    const QString atRelease = shownValues();
     m_device->device->holdRequests(false);
     QElapsedTimer clock;
     clock.start();
@@ -321,7 +323,9 @@ void ConfigurationMoves::ownSwitchUnderTheRead()
     // switch is decoded.
     const auto ended = [&] { return device->getCurConfigRecord() == 1 && shownValues() == entered; };
     while (!ended() && m_told->isEmpty() && clock.elapsed() < TimeoutMs) {
-        QVERIFY2(shownValues() != left, "the page showed what configuration 0 holds after the device left it");
+        const QString shown = shownValues();
+        QVERIFY2(shown == atRelease || shown != left,
+                 "the page came to show what configuration 0 holds after the device left it");
         QCoreApplication::processEvents();
         QThread::msleep(1);
     }
