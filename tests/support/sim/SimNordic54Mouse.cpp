@@ -125,5 +125,8 @@ QByteArray SimNordic54Mouse::switchByButton(int configuration)
     QByteArray word = firmware.memory(ConfigWord, 4);
     word[0] = char(configuration);
     firmware.writeMemory(ConfigWord, word);
-    return statusReport(configuration, 1, 50, 0, 0x01);
+    // The report carries the rate the configuration entered holds.
+    const auto rateCode =
+        static_cast<unsigned char>(firmware.memory(area(configuration) + m_areas.returnRate, 1).at(0));
+    return statusReport(configuration, 1, 50, 0, rateCode);
 }
