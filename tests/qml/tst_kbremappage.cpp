@@ -27,8 +27,10 @@
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
+
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <memory>
 
 namespace {
 
@@ -85,12 +87,25 @@ class TestKBRemapPage : public QObject
         return QTest::qWaitForWindowExposed(view) ? view : nullptr;
     }
 
-    // The keyboard plugged in with blank profiles, in its Mac mode.
-    static void plugInMacMode(SimModel& keyboard)
+    // A keyboard of the page's model at hand, plugged in with blank profiles
+    // in its Mac mode; unplugged as it goes.
+    struct Unplug
     {
-        keyboard.firmware.seedKeyboardProfiles(0, {});
-        keyboard.firmware.writeMemory(SystemModeAddress, QByteArray::fromHex("01000000"));
-        keyboard.plugIn();
+        void operator()(SimModel* keyboard) const
+        {
+            keyboard->device->unplug();
+            delete keyboard;
+        }
+    };
+    using PluggedKeyboard = std::unique_ptr<SimModel, Unplug>;
+    PluggedKeyboard plugInMacKeyboard()
+    {
+        PluggedKeyboard keyboard(new SimModel(hid, Model, QStringLiteral("wired"),
+                                              QStringLiteral("/dev/hidraw-sim%1").arg(++plugged), SimModel::AtHand));
+        keyboard->firmware.seedKeyboardProfiles(0, {});
+        keyboard->firmware.writeMemory(SystemModeAddress, QByteArray::fromHex("01000000"));
+        keyboard->plugIn();
+        return keyboard;
     }
 
     // The control of a character panel made for keywords.
@@ -149,10 +164,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = showWindow(theme);
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        plugInMacMode(keyboard);
+        const PluggedKeyboard keyboard = plugInMacKeyboard();
 
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
@@ -170,7 +182,7 @@ private slots:
         // "A" holds "B".
         const int keyA = layoutKeyOf(QStringLiteral("A"));
         QVERIFY(keyA >= 0);
-        keyboard.firmware.writeMemory(macRecordOf(keyA), QByteArray::fromHex("01010005"));
+        keyboard->firmware.writeMemory(macRecordOf(keyA), QByteArray::fromHex("01010005"));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
 
@@ -213,7 +225,7 @@ private slots:
         QCOMPARE(a->property("url").toString(), QStringLiteral("profile3"));
         QCOMPARE(a->state(), QStringLiteral("multimedia"));
         QVERIFY(requestsAnswered(device));
-        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyA), 3), QByteArray::fromHex("092402"));
+        QCOMPARE(keyboard->firmware.memory(macRecordOf(keyA), 3), QByteArray::fromHex("092402"));
         const QVariantMap stored = storedKeyAssignment(keyA, MacDefault);
         QCOMPARE(stored.value("KeyInfo").toMap(), (QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}));
 
@@ -228,7 +240,7 @@ private slots:
         click(keyItemNamed(*service, QStringLiteral("S")));
         click(characterFor(content, QStringLiteral("B")));
         QVERIFY(requestsAnswered(device));
-        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyS), 4), QByteArray::fromHex("01010005"));
+        QCOMPARE(keyboard->firmware.memory(macRecordOf(keyS), 4), QByteArray::fromHex("01010005"));
         const QVariantMap written = storedKeyAssignment(keyS, MacDefault);
         QCOMPARE(written.value("KeyInfo").toMap(),
                  (QVariantMap {{"SKeyType", 0}, {"KeyCodeList", QVariantList {5}}, {"ModifyKeyList", QVariantList()}}));
@@ -240,11 +252,11 @@ private slots:
         for (const char* keywords : {"F1", "F2", "F3"})
             keyItemNamed(*service, keywords)->setProperty("centerText", "Fn");
         const int keyD = layoutKeyOf(QStringLiteral("D"));
-        const QByteArray before = keyboard.firmware.memory(macRecordOf(keyD), 4);
+        const QByteArray before = keyboard->firmware.memory(macRecordOf(keyD), 4);
         click(keyItemNamed(*service, QStringLiteral("D")));
         click(characterFor(content, QStringLiteral("Fn")));
         QCOMPARE(toasts.last().value(1).toString(), QStringLiteral("No more than 4 keys can be set as Fn keys."));
-        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyD), 4), before);
+        QCOMPARE(keyboard->firmware.memory(macRecordOf(keyD), 4), before);
 
         // The Extended characters carry no tool tip until the pointer rests
         // on one.
@@ -465,10 +477,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = showWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        plugInMacMode(keyboard);
+        const PluggedKeyboard keyboard = plugInMacKeyboard();
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
@@ -497,7 +506,7 @@ private slots:
         click(characterFor(content, QStringLiteral("D")));
         QVERIFY(requestsAnswered(device));
         const int keyA = layoutKeyOf(QStringLiteral("A"));
-        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyA), 4), QByteArray::fromHex("01010007"));
+        QCOMPARE(keyboard->firmware.memory(macRecordOf(keyA), 4), QByteArray::fromHex("01010007"));
 
         QVERIFY(harness.enterModule(0));
         QVERIFY(harness.enterModule(RemapModule));
