@@ -27,9 +27,9 @@
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
-
 #include <QScopeGuard>
 #include <QSignalSpy>
+
 #include <memory>
 
 namespace {
