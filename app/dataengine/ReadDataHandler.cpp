@@ -422,7 +422,7 @@ bool ReadDataHandler::releaseDevice(BaseDevice* device)
 
 bool ReadDataHandler::inUseLocked(const BaseDevice* device) const
 {
-    return std::find(m_inUse.cbegin(), m_inUse.cend(), device) != m_inUse.cend();
+    return std::any_of(m_inUse.cbegin(), m_inUse.cend(), [device](const InUse& use) { return use.device == device; });
 }
 
 QList<ReadDataHandler::Request> ReadDataHandler::takeForeignLocked()
@@ -522,14 +522,11 @@ bool ReadDataHandler::displaceSameReadLocked(const QVariantMap& request)
 // the user asked. (The read whose answer asks again never is.)
 bool ReadDataHandler::servedHereLocked(const QVariantMap& asked) const
 {
-    for (int at = 0; at < m_inServiceMaps.size(); ++at) {
-        const QVariantMap& served = m_inServiceMaps.at(at);
-        if (m_inUse.at(at) == m_device && askedOf(served) == asked
-            && served.value(EntryKey).toULongLong() == m_device->entryCount()
-            && served.value(WritesKey).toULongLong() == m_device->userWrites())
-            return true;
-    }
-    return false;
+    return std::any_of(m_inUse.cbegin(), m_inUse.cend(), [this, &asked](const InUse& use) {
+        return use.device == m_device && askedOf(use.served) == asked
+            && use.served.value(EntryKey).toULongLong() == m_device->entryCount()
+            && use.served.value(WritesKey).toULongLong() == m_device->userWrites();
+    });
 }
 
 bool ReadDataHandler::isNewestLocked(int taskType, int layerId) const
@@ -650,11 +647,10 @@ bool ReadDataHandler::serve(std::unique_lock<std::mutex>& locker, const Request&
     const DeviceIdentity outerIdentity = m_served;
     m_servedDevice = foreign ? nullptr : madeFor;
     m_served = m_cached;
-    m_inUse.push_back(m_servedDevice);
     QVariantMap served = request.map;
     if (m_servedDevice)
         served.insert(EntryKey, m_servedDevice->entryCount());
-    m_inServiceMaps.append(served);
+    m_inUse.push_back({m_servedDevice, served});
     locker.unlock();
 
     if (foreign)
@@ -668,7 +664,6 @@ bool ReadDataHandler::serve(std::unique_lock<std::mutex>& locker, const Request&
 
     locker.lock();
     m_inUse.pop_back();
-    m_inServiceMaps.removeLast();
     BaseDevice* freed = nullptr;
     const auto released = std::find(m_releasing.begin(), m_releasing.end(), m_servedDevice);
     if (released != m_releasing.end() && !inUseLocked(*released)) {

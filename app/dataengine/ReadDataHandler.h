@@ -485,12 +485,15 @@ private:
     bool m_inService = false;
     BaseDevice* m_servedDevice = nullptr;
     DeviceIdentity m_served;
-    // The devices of the requests in service, outermost first, and those
-    // released meanwhile, told when freed.
-    std::vector<BaseDevice*> m_inUse;
-    // The requests in service, as m_inUse has their devices, stamped with
-    // where the device was as their service began.
-    QList<QVariantMap> m_inServiceMaps;
+    // The requests in service, outermost first: their devices and the
+    // requests as served (stamped with where the device was as their
+    // service began); and the devices released meanwhile, told when freed.
+    struct InUse
+    {
+        BaseDevice* device;
+        QVariantMap served;
+    };
+    std::vector<InUse> m_inUse;
     std::vector<BaseDevice*> m_releasing;
     // The worker serves requests between the records or parts of another.
     bool m_servingBetween = false;

@@ -127,8 +127,7 @@ constexpr Rule Rules[] = {
     {MsParameterInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},     // sensor parameters
     {CurDPILevelInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},     // DPI level
     {DPIKeyInfoList, true, true, true, Kind::PageRead, Effect::ReadConfiguration, {}},       // DPI key list of a layer
-    {GetGlobalRTConfigID, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}}, // rapid-trigger
-                                                                                             // configuration
+    {GetGlobalRTConfigID, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}}, // rapid-trigger preset
     // Select a rapid-trigger configuration, and the trigger values it
     // brings. A write: a newer read must not cost the user the setting.
     {SetGlobalRTConfigID,
@@ -143,8 +142,7 @@ constexpr Rule Rules[] = {
     {WriteLocalConfig, true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}},     // write a local profile
     {DgCurLightModel, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},   // station lighting mode
     {DgLightModelInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},  // station lighting details
-    {SingleDgLightModelInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}}, // one station lighting
-                                                                                                // mode
+    {SingleDgLightModelInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}}, // one station mode
     {ImageName, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},              // picture names
     {PlayOrderList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},          // play order
     {ScreenTimeList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},         // display times
@@ -153,8 +151,7 @@ constexpr Rule Rules[] = {
     {StSetInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},              // station settings
     {RollerKeyInfoList, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},      // roller keys
     {HpSetInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},              // headset settings
-    {MsCrossInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},            // receiver cross-device
-                                                                                                // information
+    {MsCrossInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},            // receiver's devices
     {DeviceRequest, false, false, false, Kind::DeviceRead, Effect::ReadDevice, {}},             // a device's own read
     // Served in turn: it displaces no page's read, and none displaces it.
     {OverviewInfo, false, false, false, Kind::AwaitedRead, Effect::ReadDevice, {}}, // the overview
