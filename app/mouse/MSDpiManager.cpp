@@ -80,21 +80,75 @@ int levelsHeld(BaseDevice& device)
     return levels.value(QStringLiteral("Size")).toInt();
 }
 
+const QString CurrentLevelKey = QStringLiteral("CurDpiGear");
+
 int currentLevel(const QVariantMap& levels)
 {
-    return levels.value(QStringLiteral("CurDpiGear")).toInt();
+    return levels.value(CurrentLevelKey).toInt();
 }
 
-bool writeLevels(BaseDevice& device, const QVariantMap& levels)
+// The level the mouse is on, read in the caller's unit; 0 when it did not
+// answer.
+int levelOnMouse(BaseDevice& device)
 {
-    return device.setDPIListInfo(levels);
+    const QVariantMap read = device.getCurDPIGear();
+    return succeeded(read) ? currentLevel(dataMap(read)) : 0;
 }
 
-// The levels with their current level chosen, in one unit: an added level
-// is chosen where it lands, not by a request made after the answer.
-bool writeLevelsChoosing(BaseDevice& device, const QVariantMap& levels)
+// The current level once level index is deleted: the one below a deleted
+// current level, the first staying first.
+int currentAfterDeleting(int current, int index)
 {
-    return device.setDPIListInfo(levels) && device.setCurDPIGear(currentLevel(levels));
+    return current >= index && current > 1 ? current - 1 : current;
+}
+
+// The levels written with the level they choose, in one unit: an added
+// level is chosen where it lands, not by a request made after the answer.
+// Where the levels landed and the choice did not, the level the mouse is on
+// is read back.
+bool writeLevelsChoosing(BaseDevice& device, const QVariantMap& levels, MSDpiManager::LevelsLanded& landed)
+{
+    if (!device.setDPIListInfo(levels))
+        return false;
+    if (device.setCurDPIGear(currentLevel(levels))) {
+        landed.level = currentLevel(levels);
+        return true;
+    }
+    landed.levelsOnly = true;
+    landed.level = levelOnMouse(device);
+    return false;
+}
+
+// A levels write that chooses no level keeps the one the mouse is on as it
+// is written, not the one the page read: its own DPI button may have moved
+// it since. A level the levels lack (a report beyond them) is none to keep.
+bool writeKeepingLevel(BaseDevice& device, QVariantMap levels, MSDpiManager::LevelsLanded& landed)
+{
+    const int onMouse = levelOnMouse(device);
+    if (onMouse == 0)
+        return false;
+    if (onMouse <= levels.value(QStringLiteral("Size")).toInt())
+        levels.insert(CurrentLevelKey, onMouse);
+    if (!device.setDPIListInfo(levels))
+        return false;
+    landed.level = currentLevel(levels);
+    return true;
+}
+
+// Level index deleted, and the choice that makes, from the level the mouse
+// is on: another level stays chosen (renumbered), a deleted chosen one
+// leaves the first chosen.
+MSDpiManager::LevelsWrite writeDeleting(int index)
+{
+    return [index](BaseDevice& device, QVariantMap levels, MSDpiManager::LevelsLanded& landed) {
+        const int onMouse = levelOnMouse(device);
+        if (onMouse == 0)
+            return false;
+        const int chosen = onMouse == index ? 1 : currentAfterDeleting(onMouse, index);
+        if (chosen <= levels.value(QStringLiteral("Size")).toInt())
+            levels.insert(CurrentLevelKey, chosen);
+        return writeLevelsChoosing(device, levels, landed);
+    };
 }
 
 // A change of the level list made again on the levels the mouse holds.
@@ -105,13 +159,6 @@ ShownRecord::Redo redoOnHeld(const LevelEdit& edit)
         const std::optional<QVector<DpiModel::DpiInfo>> rows = levelRows(held);
         return rows ? edit(*rows, currentLevel(held)) : QVariantMap();
     };
-}
-
-// The current level once level index is deleted: the one below a deleted
-// current level, the first staying first.
-int currentAfterDeleting(int current, int index)
-{
-    return current >= index && current > 1 ? current - 1 : current;
 }
 
 // The map the mouse and the stored configuration take: every level, the add
@@ -409,21 +456,68 @@ bool MSDpiManager::write(std::function<bool(BaseDevice&)> request, const char* f
 
 // Levels edited on what the page shows: written as built while the mouse is
 // where they were read, else the edit is made again (redo) on the levels the
-// mouse holds where it is.
+// mouse holds where it is; without redo, nothing is written there (a delete
+// removes only a level the user saw). What the mouse holds once the unit is
+// answered is what the page shows, also where it landed in part.
 bool MSDpiManager::writeShownLevels(const QVariantMap& map, const char* failureText,
                                     std::function<void(const ReadValues<QVariantMap>& written)> applied,
-                                    ShownRecord::Redo redo, const ShownRecord::Write& levelsWrite)
+                                    ShownRecord::Redo redo, const LevelsWrite& levelsWrite)
 {
-    const ShownRecord record(m_heldLevels, map, std::move(redo));
-    return write(
-        [record, levelsWrite](BaseDevice& device) {
-            return record.write(device, ShownRecord::answeredBy(&BaseDevice::getDPIListInfo), levelsWrite);
-        },
-        failureText,
-        [this, record, applied = std::move(applied)] {
-            m_heldLevels = record.written();
-            applied(record.written());
+    if (!m_device) {
+        toast(ErrorToast, failureText);
+        return false;
+    }
+    const ReadValues<QVariantMap> shown = m_heldLevels;
+    const bool shownOnly = !redo;
+    const ShownRecord record(shown, map, std::move(redo));
+    const auto landed = std::make_shared<LevelsLanded>();
+    const auto unit = [record, shown, shownOnly, levelsWrite, landed](BaseDevice& device) {
+        return device.inOneEntry([&] {
+            if (shownOnly && !shown.current(&device)) {
+                landed->left = true;
+                return false;
+            }
+            return record.write(
+                device, ShownRecord::answeredBy(&BaseDevice::getDPIListInfo),
+                [&](BaseDevice& held, const QVariantMap& levels) { return levelsWrite(held, levels, *landed); });
         });
+    };
+    m_writing = true;
+    m_device->askWrite(
+        this, unit,
+        [this, record, landed, failureText, applied = std::move(applied)](bool written) {
+            m_writing = false;
+            ReadValues<QVariantMap> held = record.written();
+            if (landed->level > 0)
+                held.values.insert(CurrentLevelKey, landed->level);
+            if (written) {
+                m_heldLevels = held;
+                applied(held);
+            } else if (landed->left) {
+                toast(NoticeToast, QT_TR_NOOP("The mouse changed profile; the DPI level was not deleted."));
+            } else if (landed->levelsOnly) {
+                showLandedInPart(held, landed->level > 0);
+            } else {
+                toast(ErrorToast, failureText);
+            }
+            nextEdit();
+        },
+        RequestEffect::change({ProfilePart::Dpi}));
+    return true;
+}
+
+// The levels landed and their choice did not: the page shows the levels with
+// the level the mouse is on, read back in the unit, or reads them again.
+void MSDpiManager::showLandedInPart(const ReadValues<QVariantMap>& held, bool levelKnown)
+{
+    toast(ErrorToast, QT_TR_NOOP("The DPI levels were written, but choosing the DPI level failed"));
+    if (!levelKnown) {
+        getDpiInfoList();
+        return;
+    }
+    applyLevelList(
+        {{QStringLiteral("code"), 1}, {QStringLiteral("DataMap"), held.values}, {ReadEntry::Key, held.entry}});
+    store(QStringLiteral("dpi"), held.values);
 }
 
 // Taken as the page built it, an edit shows as built (show); taken in
@@ -527,14 +621,12 @@ bool MSDpiManager::writeDeletedLevel(int index)
     }
     if (!levelsWritable())
         return false;
-    const auto deleted = [index](Levels rows, int current) -> QVariantMap {
-        if (rows.size() <= 1 || index > rows.size())
-            return {};
-        rows.remove(index - 1);
-        return levelMap(rows, currentAfterDeleting(current, index));
-    };
-    const QVariantMap map = deleted(levels(), m_gridViewIndex);
-    const int newCurrent = currentAfterDeleting(m_gridViewIndex, index);
+    // The level chosen as shown where the mouse is on the level the page
+    // shows; the write takes it from the mouse.
+    const int newCurrent = index == m_gridViewIndex ? 1 : currentAfterDeleting(m_gridViewIndex, index);
+    Levels rows = levels();
+    rows.remove(index - 1);
+    const QVariantMap map = levelMap(rows, newCurrent);
     return writeShownLevels(
         map, failed,
         [this, map, index, newCurrent](const ReadValues<QVariantMap>& written) {
@@ -544,7 +636,7 @@ bool MSDpiManager::writeDeletedLevel(int index)
             });
             store(QStringLiteral("dpi"), written.values);
         },
-        redoOnHeld(deleted), writeLevels);
+        {}, writeDeleting(index));
 }
 
 bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
@@ -588,7 +680,7 @@ bool MSDpiManager::writeLevelValue(int level, const Levels& rows, const char* fa
             });
             store(QStringLiteral("dpi"), written.values);
         },
-        redoOnHeld(taken), writeLevels);
+        redoOnHeld(taken), writeKeepingLevel);
 }
 
 // The axis not written keeps the level's own value.
@@ -643,8 +735,11 @@ bool MSDpiManager::typingShown()
         return true;
     const bool moved =
         m_typedLevel.entry != m_heldLevels.entry || (m_device && m_device->entryCount() != m_typedLevel.entry);
-    const char* why = moved ? QT_TR_NOOP("The mouse changed configuration; the value typed was not written.")
-                            : QT_TR_NOOP("The mouse changed DPI level; the value typed was not written.");
+    // A failed read shows stand-in levels: nothing moved.
+    const char* why = m_heldLevels.values.isEmpty()
+        ? QT_TR_NOOP("The DPI levels could not be read; the value typed was not written.")
+        : moved ? QT_TR_NOOP("The mouse changed profile; the value typed was not written.")
+                : QT_TR_NOOP("The mouse changed DPI level; the value typed was not written.");
     toast(NoticeToast, why);
     return false;
 }

@@ -50,6 +50,22 @@ public:
     // The axis argument of the resolution operations.
     enum Axis { BothAxes = 0, XAxis = 1, YAxis = 2 };
 
+    // What a unit of level writes left on the mouse, filled on the device's
+    // worker and read once the unit is answered.
+    struct LevelsLanded
+    {
+        // The level in use the mouse holds with the levels written; 0 where
+        // it is not known.
+        int level = 0;
+        // The levels landed, the choice written after them did not.
+        bool levelsOnly = false;
+        // The mouse had left where the levels were shown: nothing written.
+        bool left = false;
+    };
+    // Writes the levels in the caller's unit on the device, the level in use
+    // as the write decides it there.
+    using LevelsWrite = std::function<bool(BaseDevice& device, QVariantMap levels, LevelsLanded& landed)>;
+
     MSDpiManager(BaseDevice* device, PromptManager* prompt, const QString& deviceName, const QString& connectType,
                  QObject* parent = nullptr);
 
@@ -193,7 +209,8 @@ private:
     bool write(std::function<bool(BaseDevice&)> request, const char* failureText, std::function<void()> applied);
     bool writeShownLevels(const QVariantMap& map, const char* failureText,
                           std::function<void(const ReadValues<QVariantMap>& written)> applied, ShownRecord::Redo redo,
-                          const ShownRecord::Write& levelsWrite);
+                          const LevelsWrite& levelsWrite);
+    void showLandedInPart(const ReadValues<QVariantMap>& held, bool levelKnown);
     void showWritten(const QVariantMap& built, const ReadValues<QVariantMap>& written,
                      const std::function<void()>& show);
     bool writeLevelValue(int level, const Levels& rows, const char* failureText, const QVariantMap& also);

@@ -69,8 +69,13 @@ bool Mouse::setDPIListInfo(QVariantMap map)
         qCDebug(lcDevice) << "setDPIListInfo: levels the records cannot hold" << map;
         return false;
     }
-    if (!logged(writeRecord(m_mouseAddresses.dpiList, records->x, MouseDpiRecord::XRecordSize)
-                    && writeRecord(m_mouseAddresses.yDpiList, records->y, MouseDpiRecord::YRecordSize),
+    if (!logged(writeRecord(m_mouseAddresses.dpiList, records->x, MouseDpiRecord::XRecordSize), "setDPIListInfo Fail! ",
+                LogTail::None))
+        return false;
+    // The X record carries the level in use: the cache follows it, or a
+    // later choice of the level it held would be skipped.
+    m_curDpiGear = map.value(QStringLiteral("CurDpiGear")).toInt();
+    if (!logged(writeRecord(m_mouseAddresses.yDpiList, records->y, MouseDpiRecord::YRecordSize),
                 "setDPIListInfo Fail! ", LogTail::None))
         return false;
     m_dpiListCache = map;
@@ -117,8 +122,9 @@ bool Mouse::setCurDPIGear(int level)
     const DeviceLock lock(this);
     if (level < 1 || level > MouseDpiRecord::MaxLevels)
         return logged(false, "setDPIGearInfo Fail! ", LogTail::None);
-    if (level == m_curDpiGear)
-        return true;
+    // Written even where the cache names the level: the mouse's own button
+    // moves it before its report arrives, and a report can name a level the
+    // configuration lacks.
     const SetterLog log {"setDPIGearInfo Fail! ", "setDPIGearInfo Fail! ", LogTail::None};
     if (!rewriteWord(&MouseMemoryMap::dpiLevel, 0, level - 1, KeepByte1 | KeepByte2 | KeepByte3, log, m_wordReadLength))
         return false;

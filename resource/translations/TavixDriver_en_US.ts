@@ -3787,13 +3787,28 @@ Switch</translation>
     </message>
     <message>
         <location line="+94"/>
-        <source>The mouse changed configuration; the value typed was not written.</source>
-        <translation>The mouse changed configuration; the value typed was not written.</translation>
+        <source>The mouse changed profile; the value typed was not written.</source>
+        <translation>The mouse changed profile; the value typed was not written.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>The mouse changed DPI level; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels could not be read; the value typed was not written.</source>
+        <translation>The DPI levels could not be read; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed profile; the DPI level was not deleted.</source>
+        <translation>The mouse changed profile; the DPI level was not deleted.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels were written, but choosing the DPI level failed</source>
+        <translation>The DPI levels were written, but choosing the DPI level failed</translation>
     </message>
     <message>
         <location line="+52"/>

@@ -3794,13 +3794,28 @@ Switch</source>
     </message>
     <message>
         <location line="+94"/>
-        <source>The mouse changed configuration; the value typed was not written.</source>
+        <source>The mouse changed profile; the value typed was not written.</source>
         <translation>マウスのプロファイルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>マウスの DPI レベルが切り替わったため、入力した値は書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels could not be read; the value typed was not written.</source>
+        <translation>DPI レベルを読み取れなかったため、入力した値は書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed profile; the DPI level was not deleted.</source>
+        <translation>マウスのプロファイルが切り替わったため、DPI レベルは削除されていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels were written, but choosing the DPI level failed</source>
+        <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました</translation>
     </message>
     <message>
         <location line="+52"/>

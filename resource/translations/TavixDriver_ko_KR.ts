@@ -3786,13 +3786,28 @@ Switch</source>
     </message>
     <message>
         <location line="+94"/>
-        <source>The mouse changed configuration; the value typed was not written.</source>
+        <source>The mouse changed profile; the value typed was not written.</source>
         <translation>마우스의 프로필이 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>마우스의 DPI 단계가 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels could not be read; the value typed was not written.</source>
+        <translation>DPI 단계를 읽지 못해 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed profile; the DPI level was not deleted.</source>
+        <translation>마우스의 프로필이 바뀌어 DPI 단계를 삭제하지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels were written, but choosing the DPI level failed</source>
+        <translation>DPI 단계는 썼지만 DPI 단계를 선택하지 못했습니다</translation>
     </message>
     <message>
         <location line="+52"/>

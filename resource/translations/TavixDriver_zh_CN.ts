@@ -3785,13 +3785,28 @@ Switch</source>
     </message>
     <message>
         <location line="+94"/>
-        <source>The mouse changed configuration; the value typed was not written.</source>
+        <source>The mouse changed profile; the value typed was not written.</source>
         <translation>鼠标已切换配置，输入的值未写入。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>鼠标已切换 DPI 档位，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels could not be read; the value typed was not written.</source>
+        <translation>未能读取 DPI 档位，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed profile; the DPI level was not deleted.</source>
+        <translation>鼠标已切换配置，DPI 档位未删除。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels were written, but choosing the DPI level failed</source>
+        <translation>DPI 档位已写入，但选择 DPI 档位失败</translation>
     </message>
     <message>
         <location line="+52"/>

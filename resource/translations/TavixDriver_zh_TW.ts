@@ -3785,13 +3785,28 @@ Switch</source>
     </message>
     <message>
         <location line="+94"/>
-        <source>The mouse changed configuration; the value typed was not written.</source>
+        <source>The mouse changed profile; the value typed was not written.</source>
         <translation>滑鼠已切換設定檔，輸入的值未寫入。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>滑鼠已切換 DPI 檔位，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels could not be read; the value typed was not written.</source>
+        <translation>無法讀取 DPI 檔位，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse changed profile; the DPI level was not deleted.</source>
+        <translation>滑鼠已切換設定檔，DPI 檔位未刪除。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DPI levels were written, but choosing the DPI level failed</source>
+        <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗</translation>
     </message>
     <message>
         <location line="+52"/>

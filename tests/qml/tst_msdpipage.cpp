@@ -327,12 +327,9 @@ private slots:
         // The level typed is changed on the levels held there, however many.
         QTest::addRow("resolution typed at once, four levels held there")
             << "typed" << 0 << QVector<quint16> {500, 1000, 2000, 4000} << QVector<quint16> {500, 1200, 2000, 4000};
-        for (int ms : {0, 300}) {
+        for (int ms : {0, 300})
             QTest::addRow("level added %d ms after the switch", ms)
                 << "added" << ms << five << QVector<quint16> {500, 1000, 2000, 4000, 5000, 800};
-            QTest::addRow("last level deleted %d ms after the switch", ms)
-                << "deleted" << ms << five << QVector<quint16> {500, 1000, 2000, 4000};
-        }
     }
 
     void levelsEditedBeforeThePageReadsTheConfigurationSwitchedTo()
@@ -351,7 +348,6 @@ private slots:
         const std::map<QString, std::function<void()>> edits {
             {"typed", [&] { typeValue(two.view, QStringLiteral("1200")); }},
             {"added", [&] { click(cell(0)); }},
-            {"deleted", [&] { deleteLevel(two.view, 5); }},
         };
 
         two.mouse->pressConfigurationButton(1);
@@ -397,7 +393,7 @@ private slots:
         QTest::addColumn<QString>("toast");
         const QVector<quint16> four {500, 1000, 2000, 4000};
         const QVector<quint16> five {500, 1000, 2000, 4000, 5000};
-        const QString moved = "normal: The mouse changed configuration; the value typed was not written.";
+        const QString moved = "normal: The mouse changed profile; the value typed was not written.";
         QTest::addRow("level 4 typed, the mouse back to the first configuration, level 5 chosen there")
             << 1 << 4 << four << 0 << 5 << "6400" << moved;
         QTest::addRow("level 5 typed, the mouse to its four-level configuration")
@@ -617,6 +613,113 @@ private slots:
         QVERIFY(requestsAnswered(*two.device));
         QCOMPARE(toasts.shown(), QStringList {toast});
         QCOMPARE(held(), before);
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // Level 4 of "Office" chosen, level 2 deleted with its cross: the levels
+    // and the level in use (the same resolution, now level 3) are written;
+    // level 4, clicked next, reaches the mouse. Then the chosen level's
+    // cross: one unit writes the levels and then chooses the first, never
+    // the choice first.
+    void levelsDeletedThenChosenOnThePage()
+    {
+        LogCapture log;
+        TwoConfigurations two;
+        openOnTwoConfigurations({500, 1000, 2000, 4000, 5000}, &two);
+        QVERIFY(two.device);
+        SimFirmware& firmware = two.mouse->firmware;
+        const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
+        const auto settle = [&two] {
+            QTRY_VERIFY(!two.dpi->writing());
+            QTRY_VERIFY(!two.engine->busy());
+            QVERIFY(requestsAnswered(*two.device));
+        };
+        click(cell(4));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 4);
+        settle();
+        QCOMPARE(chosenIn(two, 0), 4);
+
+        deleteLevel(two.view, 2);
+        QTRY_COMPARE(levelsShown(), (QStringList {"400", "1600", "3200", "6400"}));
+        settle();
+        QCOMPARE(levelsAt(firmware, first), levelsIn(SimMouse::dpiRecord({400, 1600, 3200, 6400}, 2)));
+        QCOMPARE(chosenIn(two, 0), 3);
+        QCOMPARE(two.dpi->gridViewIndex(), 3);
+        click(cell(4));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 4);
+        settle();
+        QCOMPARE(chosenIn(two, 0), 4);
+
+        const int before = firmware.memoryRequests().size();
+        deleteLevel(two.view, 4);
+        QTRY_COMPARE(levelsShown(), (QStringList {"400", "1600", "3200"}));
+        settle();
+        QStringList writes;
+        for (const QString& request : firmware.memoryRequests().mid(before)) {
+            if (request.startsWith(QLatin1String("write")))
+                writes << request.section(QLatin1Char(':'), 0, 0);
+        }
+        QCOMPARE(writes, (QStringList {"write 20 at 0x888", "write 16 at 0x8c8", "write 4 at 0x898"}));
+        QCOMPARE(chosenIn(two, 0), 1);
+        QCOMPARE(two.dpi->gridViewIndex(), 1);
+        QCOMPARE(levelsAt(firmware, first), levelsIn(SimMouse::dpiRecord({400, 1600, 3200}, 0)));
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // The cross of a level of "Office" clicked as the mouse's own button
+    // takes it to "Second", before the page follows (the mouse holds the
+    // page's requests meanwhile): a delete removes only a level the user
+    // saw, so neither configuration's levels nor its chosen level move, and
+    // a word says why.
+    void aLevelDeletedAsTheMouseLeavesItsConfigurationIsNotDeleted_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addRow("the chosen level") << 4;
+        QTest::addRow("another level") << 2;
+    }
+
+    void aLevelDeletedAsTheMouseLeavesItsConfigurationIsNotDeleted()
+    {
+        QFETCH(int, row);
+        LogCapture log;
+        TwoConfigurations two;
+        openOnTwoConfigurations({500, 1000, 2000, 4000, 5000}, &two);
+        QVERIFY(two.device);
+        click(cell(4));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 4);
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        const auto held = [&two] {
+            QByteArrayList records;
+            for (int configuration : {0, 1}) {
+                const quint32 area = two.mouse->area(configuration);
+                records << levelsAt(two.mouse->firmware, area + SimNordic54Mouse::DpiRecord)
+                        << two.mouse->firmware.memory(area + SimNordic54Mouse::YDpiRecord, 16).toHex(' ')
+                        << two.mouse->firmware.memory(area + SimNordic54Mouse::DpiLevel, 1).toHex();
+            }
+            return records;
+        };
+        const QByteArrayList before = held();
+        ToastLog toasts(two.view->promptManager());
+
+        two.mouse->device->holdRequests(true);
+        two.mouse->pressConfigurationButton(1);
+        QTRY_COMPARE(two.device->getCurConfigRecord(), 1);
+        QCOMPARE(levelsShown(), FirstShown);
+        deleteLevel(two.view, row);
+        two.mouse->device->holdRequests(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!toasts.isEmpty(), ScanTimeoutMs);
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(toasts.shown(), QStringList {"normal: The mouse changed profile; the DPI level was not deleted."});
+        QCOMPARE(held(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"500", "1000", "2000", "4000", "5000"}), ScanTimeoutMs);
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

@@ -177,6 +177,8 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
         if (!records
             || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! ", LogTail::None))
             return false;
+        // The X record carries the level in use.
+        m_curDpiGear = map.value(QStringLiteral("CurDpiGear")).toInt();
         // Read back, the records give the levels in the form a read does.
         m_dpiListWriting =
             MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());

@@ -291,8 +291,8 @@ bool MouseForTelink8373::setCurDPIGear(int level)
     const DeviceLock lock(this);
     if (level < 1 || level > MaxLevels)
         return false;
-    if (level == m_curDpiGear)
-        return true;
+    // Written even where the cache names the level: the mouse may have left
+    // it on its own.
     if (!readDpiBlock(DpiReadLength))
         return false;
     QByteArray block(reinterpret_cast<const char*>(memoryData()), DpiReadLength);

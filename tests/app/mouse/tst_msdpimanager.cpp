@@ -1,13 +1,20 @@
 #include "EngineUnderTest.h"
 #include "FakeDevice.h"
+#include "FamilyModel.h"
 #include "GuiExchangeCheck.h"
 #include "GuiStallWatch.h"
 #include "OpenedNearLinkMouse.h"
+#include "RequestWorker.h"
 #include "RequestsAnswered.h"
 #include "SignalLog.h"
+#include "SimMouse.h"
+#include "SimNordic54Mouse.h"
+#include "SimTelink8373Mouse.h"
+#include "SimTelinkMouse.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
+#include "core/DeviceFactory.h"
 #include "dataengine/ReadEntry.h"
 #include "mouse/MSDpiManager.h"
 #include "mouse/MouseTiming.h"
@@ -38,7 +45,41 @@ QVariantMap levelList(const QVariantList& x, const QVariantList& y, int current,
     return FakeDevice::success({{"DPIListX", x}, {"DPIListY", y}, {"CurDpiGear", current}, {"Size", size}});
 }
 
+// A catalogue mouse plugged in as it leaves the factory (five levels, the
+// second in use) through its family's fixture, its object open, its requests
+// run on a worker of their own.
+struct PluggedFamilyMouse
+{
+    PluggedFamilyMouse(const QString& model, const QString& connectType)
+        : sim(plugFamilyModel(backend, model, connectType))
+        , device(DeviceFactory::getDevice(model, connectType))
+    {
+        if (device)
+            worker = std::make_unique<RequestWorker>(*device);
+    }
+    bool open() { return device && openAndWait(*device, sim->path()); }
+
+    SimHidBackend backend;
+    std::unique_ptr<SimModel> sim;
+    std::unique_ptr<BaseDevice> device;
+    std::unique_ptr<RequestWorker> worker;
+};
+
+// Where the families keep their first configuration's level in use
+// (0-based) and level count − 1, on the link the rows use.
+struct LevelBytes
+{
+    quint32 level;
+    quint32 count;
+};
+constexpr LevelBytes RecordBytes {SimMouse::DpiLevel, SimMouse::DpiRecord + 14};
+constexpr LevelBytes TelinkBytes {SimTelinkMouse::DpiBlock + SimTelinkMouse::LevelByte, SimTelinkMouse::DpiBlock + 14};
+constexpr LevelBytes Telink8373Bytes {SimTelink8373Mouse::Blocks[0] + SimTelink8373Mouse::DpiBlock + 1,
+                                      SimTelink8373Mouse::Blocks[0] + SimTelink8373Mouse::DpiBlock};
+
 } // namespace
+
+Q_DECLARE_METATYPE(LevelBytes)
 
 // The DPI page's manager over a scripted mouse: what it reads, what it shows
 // and what it writes and stores for each edit.
@@ -77,6 +118,7 @@ private:
         device->setAnswer("getBleDPISupportInfo", FakeDevice::success(stepFifty(5)));
         device->setAnswer("setDPIListInfo", true);
         device->setAnswer("setCurDPIGear", true);
+        device->setAnswer("getCurDPIGear", FakeDevice::success({{"CurDpiGear", 2}}));
         manager = std::make_unique<MSDpiManager>(device.get(), prompts.get(), name, connectType);
     }
 
@@ -86,6 +128,8 @@ private:
               const QVariantList& y = {400, 800, 1600})
     {
         device->setAnswer("getDPISupportInfo", FakeDevice::success(stepFifty(maxGear)));
+        // The mouse is on the level the page shows.
+        device->setAnswer("getCurDPIGear", FakeDevice::success({{"CurDpiGear", current}}));
         load();
         manager->slot_curDPIInfoListChanged(readNow(levelList(x, y, current, x.size())));
         device->clearCalls();
@@ -476,6 +520,8 @@ private slots:
         QTest::newRow("before the current") << 3 << 2 << QVariantList {400, 1600} << 2 << 1600;
         QTest::newRow("the first while current") << 1 << 1 << QVariantList {800, 1600} << 1 << 800;
         QTest::newRow("after the current") << 1 << 3 << QVariantList {400, 800} << 1 << 400;
+        // The level deleted and the first chosen, in one unit.
+        QTest::newRow("the current") << 3 << 3 << QVariantList {400, 800} << 1 << 400;
     }
 
     void deleteDpiInfo()
@@ -491,6 +537,8 @@ private slots:
         QVERIFY(settled(*manager));
         const QVariantMap written {{"DPIListX", x}, {"DPIListY", x}, {"CurDpiGear", newCurrent}, {"Size", 2}};
         QCOMPARE(lastWrite(), written);
+        QCOMPARE(device->calls(), (QStringList {"getCurDPIGear", "setDPIListInfo", "setCurDPIGear"}));
+        QCOMPARE(device->callsOf("setCurDPIGear").at(0).arguments, (QVariantList {newCurrent}));
         QCOMPARE(manager->dpiModel()->rowCount(), 3);
         QCOMPARE(manager->gridViewIndex(), newCurrent);
         QCOMPARE(manager->curValue(), curValue);
@@ -516,8 +564,8 @@ private slots:
         QVERIFY(translator->deviceContext("dpi").isEmpty());
     }
 
-    // The page deletes the current level after making level 1 current: the
-    // delete, made while that write is on its way, is built on level 1.
+    // Level 1 chosen, and the current level deleted while that write is on
+    // its way: the delete is built on what the choice left.
     void editsWaitTheirTurn()
     {
         open(3);
@@ -527,12 +575,226 @@ private slots:
         QVERIFY(manager->inputDpiValue(0, 1200));
         QCOMPARE(manager->gridViewIndex(), 3);
         QVERIFY(settled(*manager));
-        QCOMPARE(device->calls(), (QStringList {"setCurDPIGear", "setDPIListInfo", "setDPIListInfo"}));
+        QCOMPARE(device->calls(),
+                 (QStringList {"setCurDPIGear", "getCurDPIGear", "setDPIListInfo", "setCurDPIGear", "getCurDPIGear",
+                               "setDPIListInfo"}));
         QCOMPARE(device->callsOf("setDPIListInfo").at(0).arguments.at(0).toMap().value("CurDpiGear"), QVariant(1));
         QCOMPARE(lastWrite().value("DPIListX").toList(), (QVariantList {1200, 800}));
         QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:1200/1200", "2:800/800"}));
         QCOMPARE(manager->gridViewIndex(), 1);
         QVERIFY(toastTexts().isEmpty());
+    }
+
+    // A levels write that chooses no level keeps the one the mouse is on as
+    // it is written, not the one the page read: its own DPI button has moved
+    // it to level 3. The page then shows level 3 chosen; a level the mouse
+    // did not answer is none to keep, and nothing is written.
+    void aLevelsWriteKeepsTheLevelTheMouseIsOn()
+    {
+        open(2);
+        device->setAnswer("getCurDPIGear", FakeDevice::success({{"CurDpiGear", 3}}));
+        QVERIFY(manager->inputDpiValue(0, 1200));
+        QVERIFY(settled(*manager));
+        QCOMPARE(device->calls(), (QStringList {"getCurDPIGear", "setDPIListInfo"}));
+        QCOMPARE(lastWrite().value("CurDpiGear"), QVariant(3));
+        QCOMPARE(lastWrite().value("DPIListX").toList(), (QVariantList {400, 1200, 1600}));
+        QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:1200/1200", "3:1600/1600"}));
+        QCOMPARE(manager->gridViewIndex(), 3);
+        QCOMPARE(translator->deviceContext("dpi").value("CurDpiGear"), QVariant(3));
+
+        device->setAnswer("getCurDPIGear", FakeDevice::failed());
+        device->clearCalls();
+        QVERIFY(manager->inputDpiValue(0, 3200));
+        QVERIFY(settled(*manager));
+        QCOMPARE(device->calls(), QStringList {"getCurDPIGear"});
+        QCOMPARE(toastTexts(), QStringList {"error: Failed to set DPI value"});
+        QCOMPARE(manager->curValue(), 1600);
+    }
+
+    // The levels of an add landed and the mouse refused their choice: the
+    // page shows the levels it holds with the level it is on (read back in
+    // the unit, or with the levels read again), and says which part failed.
+    void anAddThatLandsInPartShowsWhatTheMouseHolds_data()
+    {
+        QTest::addColumn<bool>("levelReadBack");
+        QTest::newRow("its level read back") << true;
+        QTest::newRow("its levels read again") << false;
+    }
+
+    void anAddThatLandsInPartShowsWhatTheMouseHolds()
+    {
+        QFETCH(bool, levelReadBack);
+        open(2);
+        device->setAnswer("setCurDPIGear", false);
+        if (!levelReadBack)
+            device->setAnswer("getCurDPIGear", FakeDevice::failed());
+        device->setAnswer("getDPIListInfo", levelList({400, 800, 1600, 800}, {400, 800, 1600, 800}, 2, 4));
+
+        QVERIFY(manager->addDpiInfo());
+        QVERIFY(settled(*manager));
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(toastTexts(), QStringList {"error: The DPI levels were written, but choosing the DPI level failed"});
+        QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:800/800", "3:1600/1600", "4:800/800"}));
+        QCOMPARE(manager->gridViewIndex(), 2);
+        QCOMPARE(device->callCount("getDPIListInfo"), levelReadBack ? 0 : 1);
+        // The next edit is built on the four levels held.
+        device->setAnswer("setCurDPIGear", true);
+        device->setAnswer("getCurDPIGear", FakeDevice::success({{"CurDpiGear", 2}}));
+        QVERIFY(manager->deleteDpiInfo(1));
+        QVERIFY(settled(*manager));
+        QCOMPARE(lastWrite().value("DPIListX").toList(), (QVariantList {800, 1600, 800}));
+    }
+
+    // The mouse has left the configuration whose levels the page shows: a
+    // delete removes only a level the user saw, so nothing is written, and a
+    // word says why.
+    void aDeleteWhereTheMouseLeftTheLevelsShownWritesNothing()
+    {
+        open(3);
+        {
+            const GuiExchangeCheck::TestOwnExchanges own;
+            device->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 1}, {"DefaultIID", 0}}));
+            device->getCurConfig();
+        }
+        device->clearCalls();
+        QVERIFY(manager->deleteDpiInfo(3));
+        QVERIFY(settled(*manager));
+        QVERIFY(device->calls().isEmpty());
+        QCOMPARE(toastTexts(), QStringList {"normal: The mouse changed profile; the DPI level was not deleted."});
+        QCOMPARE(levels().size(), 4);
+        QCOMPARE(manager->gridViewIndex(), 3);
+        QVERIFY(translator->deviceContext("dpi").isEmpty());
+    }
+
+    // A reload that failed gives a typing back with what happened: nothing
+    // moved, the levels could not be read.
+    void aTypingGivenBackByAFailedReadSaysSo()
+    {
+        open(2);
+        manager->beginTyping();
+        manager->slot_curDPIInfoListChanged(readNow(FakeDevice::failed()));
+        toasts.clear();
+        QVERIFY(!manager->typingShown());
+        QCOMPARE(toastTexts(),
+                 QStringList {"normal: The DPI levels could not be read; the value typed was not written."});
+    }
+
+    // The page over each mouse family that writes its levels its own way,
+    // checked on the mouse's memory. The nRF54 and NearLink mice keep their
+    // first configuration where the mouse base keeps its levels.
+    void levelUnitsOnEachFamily_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<LevelBytes>("bytes");
+        QTest::newRow("mouse base (nRF52)") << "Rivel R1"
+                                            << "wired" << RecordBytes;
+        QTest::newRow("nRF54") << "Oskel X1"
+                               << "wired" << RecordBytes;
+        QTest::newRow("NearLink") << "Nimbra NL1"
+                                  << "wired" << RecordBytes;
+        QTest::newRow("Telink") << "Pellix P1"
+                                << "wireless" << TelinkBytes;
+        QTest::newRow("BS21E on its receiver") << "Nimbra NL2"
+                                               << "wireless" << TelinkBytes;
+        QTest::newRow("TLSR8373") << "Pellix T1"
+                                  << "wireless" << Telink8373Bytes;
+    }
+
+    void levelUnitsOnEachFamily()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, connectType);
+        QFETCH(LevelBytes, bytes);
+        PluggedFamilyMouse mouse(model, connectType);
+        QVERIFY(mouse.open());
+        SimFirmware& firmware = mouse.sim->firmware;
+        const auto held = [&firmware, bytes] {
+            return QString("%1 levels, level %2")
+                .arg(quint8(firmware.memory(bytes.count, 1).at(0)) + 1)
+                .arg(quint8(firmware.memory(bytes.level, 1).at(0)) + 1);
+        };
+        MSDpiManager dpi(mouse.device.get(), prompts.get(), model, connectType);
+        dpi.loadInfo();
+        dpi.getDpiInfoList();
+        QVERIFY(requestsAnswered(*mouse.device));
+        QCOMPARE(dpi.dpiModel()->rowCount(), 6);
+        QVERIFY(dpi.setCurrentDpiLevel(4));
+        QVERIFY(settled(dpi));
+        QCOMPARE(held(), QString("5 levels, level 4"));
+
+        // Level 2 deleted below the one in use: its resolution stays in use,
+        // now level 3; level 4, chosen next, is written.
+        QVERIFY(dpi.deleteDpiInfo(2));
+        QVERIFY(settled(dpi));
+        QCOMPARE(held(), QString("4 levels, level 3"));
+        QCOMPARE(dpi.gridViewIndex(), 3);
+        QVERIFY(dpi.setCurrentDpiLevel(4));
+        QVERIFY(settled(dpi));
+        QCOMPARE(held(), QString("4 levels, level 4"));
+
+        // The level in use deleted: the first in use, in the same unit.
+        QVERIFY(dpi.deleteDpiInfo(4));
+        QVERIFY(settled(dpi));
+        QCOMPARE(held(), QString("3 levels, level 1"));
+        QCOMPARE(dpi.gridViewIndex(), 1);
+
+        // The mouse's own DPI button moves it to level 2 as a resolution is
+        // written: the levels write keeps level 2, and the page shows it.
+        SimDevice& sim = *mouse.sim->device;
+        sim.holdRequests(true);
+        QVERIFY(dpi.inputDpiValue(MSDpiManager::BothAxes, 1200));
+        QTRY_VERIFY(sim.requestsWaiting() > 0);
+        firmware.writeMemory(bytes.level, QByteArray(1, 1));
+        sim.holdRequests(false);
+        QVERIFY(settled(dpi));
+        QCOMPARE(held(), QString("3 levels, level 2"));
+        QCOMPARE(dpi.gridViewIndex(), 2);
+        QCOMPARE(dpi.dpiModel()->getDpiInfoAtIndex(1).DpiX, 1200);
+        QVERIFY(toastTexts().isEmpty());
+    }
+
+    // The mouse takes an add's levels and refuses the write that chooses the
+    // level added: the page shows the levels it holds and the level it is
+    // on (the nRF54's rides in its levels record, the BS21E's does not), and
+    // says which part failed.
+    void anAddWhoseChoiceTheMouseRefusesShowsWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<LevelBytes>("bytes");
+        QTest::addColumn<int>("levelHeld");
+        QTest::newRow("nRF54") << "Oskel X1"
+                               << "wired" << RecordBytes << 6;
+        QTest::newRow("BS21E on its receiver") << "Nimbra NL2"
+                                               << "wireless" << TelinkBytes << 2;
+    }
+
+    void anAddWhoseChoiceTheMouseRefusesShowsWhatItHolds()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, connectType);
+        QFETCH(LevelBytes, bytes);
+        QFETCH(int, levelHeld);
+        PluggedFamilyMouse mouse(model, connectType);
+        QVERIFY(mouse.open());
+        SimFirmware& firmware = mouse.sim->firmware;
+        MSDpiManager dpi(mouse.device.get(), prompts.get(), model, connectType);
+        dpi.loadInfo();
+        dpi.getDpiInfoList();
+        QVERIFY(requestsAnswered(*mouse.device));
+        QCOMPARE(dpi.dpiModel()->rowCount(), 6);
+
+        firmware.refuseWritesAt(bytes.level);
+        QVERIFY(dpi.addDpiInfo());
+        QVERIFY(settled(dpi));
+        QVERIFY(requestsAnswered(*mouse.device));
+        QCOMPARE(quint8(firmware.memory(bytes.count, 1).at(0)) + 1, 6);
+        QCOMPARE(quint8(firmware.memory(bytes.level, 1).at(0)) + 1, levelHeld);
+        QCOMPARE(toastTexts(), QStringList {"error: The DPI levels were written, but choosing the DPI level failed"});
+        QCOMPARE(dpi.dpiModel()->rowCount(), 7);
+        QCOMPARE(dpi.gridViewIndex(), levelHeld);
+        QCOMPARE(translator->deviceContext("dpi").value("Size"), QVariant(6));
     }
 
     // One value for both axes, or for one, snapped into the list.

@@ -213,6 +213,13 @@ void SimFirmware::refuseWrites(int count)
     m_writeRefusals = count;
 }
 
+void SimFirmware::refuseWritesAt(quint32 address, int count)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_refusedAddress = address;
+    m_refusalsAt = count;
+}
+
 void SimFirmware::stopAnswering()
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -600,6 +607,10 @@ SimReply SimFirmware::storeMemory(Memory memory, const QByteArray& request, cons
         std::lock_guard<std::mutex> locker(m_lock);
         if (m_writeRefusals > 0) {
             --m_writeRefusals;
+            return answer(StatusError, request);
+        }
+        if (m_refusalsAt > 0 && memory == Memory::Device && address == m_refusedAddress) {
+            --m_refusalsAt;
             return answer(StatusError, request);
         }
     }

@@ -112,6 +112,9 @@ public:
     // The next count device-memory writes are refused with the error status
     // and change nothing; reads go on as usual.
     void refuseWrites(int count = 1);
+    // The next count device-memory writes that start at address are refused
+    // the same way; other requests go on as usual.
+    void refuseWritesAt(quint32 address, int count = 1);
     // From now on requests arrive and are logged but never answered: a
     // device that hangs while still plugged in.
     void stopAnswering();
@@ -223,6 +226,8 @@ private:
     std::deque<int> m_nearLinkFaults;
     int m_busyPolls = 0;
     int m_writeRefusals = 0;
+    quint32 m_refusedAddress = 0;
+    int m_refusalsAt = 0;
     bool m_answering = true;
     MemoryCheck m_memoryCheck;
     QHash<quint32, char> m_memories[3];

@@ -17,9 +17,9 @@ GridView {
         dpi.addDpiInfo()
     }
 
+    // The level chosen once one is deleted is chosen in the write that
+    // deletes it.
     function deleteLevel(index) {
-        if (index === current)
-            dpi.setCurrentDpiLevel(1)
         dpi.deleteDpiInfo(index)
     }
 
