@@ -493,6 +493,10 @@ bool MSDpiManager::writeShownLevels(const QVariantMap& map, const char* failureT
             if (written) {
                 m_heldLevels = held;
                 applied(held);
+                // The stored level in use follows the one the write left, as
+                // a choice of the level does.
+                if (landed->level > 0)
+                    store(QStringLiteral("dpiGear"), {{QStringLiteral("dpiGear"), landed->level}});
             } else if (landed->left) {
                 toast(NoticeToast, QT_TR_NOOP("The mouse changed profile; the DPI level was not deleted."));
             } else if (landed->levelsOnly) {
@@ -518,6 +522,7 @@ void MSDpiManager::showLandedInPart(const ReadValues<QVariantMap>& held, bool le
     applyLevelList(
         {{QStringLiteral("code"), 1}, {QStringLiteral("DataMap"), held.values}, {ReadEntry::Key, held.entry}});
     store(QStringLiteral("dpi"), held.values);
+    store(QStringLiteral("dpiGear"), {{QStringLiteral("dpiGear"), currentLevel(held.values)}});
 }
 
 // Taken as the page built it, an edit shows as built (show); taken in

@@ -1,3 +1,4 @@
+#include "FamilyModel.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -6,6 +7,7 @@
 #include "SimInternetMouse.h"
 #include "SimMouse.h"
 #include "SimNordic54Mouse.h"
+#include "SimTelinkMouse.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
 #include "ToastLog.h"
@@ -720,6 +722,58 @@ private slots:
         QCOMPARE(toasts.shown(), QStringList {"normal: The mouse changed profile; the DPI level was not deleted."});
         QCOMPARE(held(), before);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"500", "1000", "2000", "4000", "5000"}), ScanTimeoutMs);
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // A level added is chosen in the unit that adds it, also on a mouse whose
+    // levels record does not carry the level in use (the BS21E on its
+    // receiver): there the choice is a write of its own, and the mouse holds
+    // it.
+    void aLevelAddedIsChosenWithIt_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<quint32>("levels");
+        QTest::addColumn<quint32>("level");
+        QTest::addRow("nRF54, the level in its levels record")
+            << "Oskel X1"
+            << "wired" << quint32(SimNordic54Mouse::FirstArea + SimNordic54Mouse::DpiRecord) << CurrentLevelByte;
+        QTest::addRow("BS21E on its receiver, the level apart")
+            << "Nimbra NL2"
+            << "wireless" << quint32(SimTelinkMouse::DpiBlock)
+            << quint32(SimTelinkMouse::DpiBlock + SimTelinkMouse::LevelByte);
+    }
+
+    void aLevelAddedIsChosenWithIt()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, connectType);
+        QFETCH(quint32, levels);
+        QFETCH(quint32, level);
+        LogCapture log;
+        server.on(QStringLiteral("/%1/version.json").arg(model),
+                  LocalHttpServer::Response::json(200, R"({"Device": []})"));
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        std::unique_ptr<SimModel> mouse = plugFamilyModel(hid, model, connectType);
+        const auto unplug = qScopeGuard([&mouse] { mouse->device->unplug(); });
+        MSDpiManager* dpi = nullptr;
+        openDpiPage(view, &dpi);
+        QVERIFY(dpi);
+        QTRY_COMPARE_WITH_TIMEOUT(dpi->dpiModel()->rowCount(), 6, ScanTimeoutMs);
+        QCOMPARE(dpi->gridViewIndex(), 2);
+        ReadDataHandler* engine = view->deviceListManager()->deviceManager()->dataHandler();
+        QTRY_VERIFY(!engine->busy());
+
+        click(cell(0));
+        QTRY_COMPARE(dpi->dpiModel()->rowCount(), 7);
+        QTRY_VERIFY(!dpi->writing());
+        QTRY_VERIFY(!engine->busy());
+        QCOMPARE(quint8(mouse->firmware.memory(levels + LevelCountByte, 1).at(0)) + 1, 6);
+        QCOMPARE(quint8(mouse->firmware.memory(level, 1).at(0)) + 1, 6);
+        QCOMPARE(dpi->gridViewIndex(), 6);
         harness.reset();
         QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

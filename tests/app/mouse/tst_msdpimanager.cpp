@@ -543,6 +543,7 @@ private slots:
         QCOMPARE(manager->gridViewIndex(), newCurrent);
         QCOMPARE(manager->curValue(), curValue);
         QCOMPARE(translator->deviceContext("dpi"), written);
+        QCOMPARE(translator->deviceContext("dpiGear"), (QVariantMap {{"CurDpiGear", newCurrent}}));
     }
 
     void deleteRefusals()
@@ -601,6 +602,7 @@ private slots:
         QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:1200/1200", "3:1600/1600"}));
         QCOMPARE(manager->gridViewIndex(), 3);
         QCOMPARE(translator->deviceContext("dpi").value("CurDpiGear"), QVariant(3));
+        QCOMPARE(translator->deviceContext("dpiGear"), (QVariantMap {{"CurDpiGear", 3}}));
 
         device->setAnswer("getCurDPIGear", FakeDevice::failed());
         device->clearCalls();

@@ -313,8 +313,9 @@ private slots:
         QCOMPARE(device().getDPIListInfo().value("code").toString(), QString("0"));
     }
 
-    // A list write that moves the current level moves the cached one: going
-    // back to the old level writes it.
+    // A list write that moves the current level moves the cached one, and a
+    // level chosen is written whatever the cache holds: going back to the
+    // old level writes it, and so does choosing it again.
     void currentLevel()
     {
         plug(Telink);
@@ -330,14 +331,14 @@ private slots:
         QCOMPARE(log.entries().first().arguments.at(0),
                  QVariant(QVariantMap {{"DeviceName", Telink}, {"DpiLevel", 2}, {"DpiX", 800}, {"DpiY", 800}}));
         QVERIFY(device().setCurDPIGear(2));
-        QCOMPARE(memoryRequests().size(), before + 2);
+        QCOMPARE(memoryRequests().size(), before + 4);
 
-        // A refused list write leaves the caches as they were.
         LogCapture quiet(LogCapture::Quiet);
         firmware().refuseWrites();
         QVERIFY(!device().setDPIListInfo(levels({400, 800, 1600}, 1, 3)));
         QVERIFY(device().setCurDPIGear(2));
-        QCOMPARE(memoryRequests().size(), before + 4);
+        QCOMPARE(memoryRequests().size(), before + 8);
+        QCOMPARE(firmware().memory(SimTelinkMouse::DpiBlock + SimTelinkMouse::LevelByte, 1), Bytes::of({1}));
     }
 
     // The BS21E mouse's status: over Bluetooth LE the DPI value picks the
@@ -405,8 +406,11 @@ private slots:
               QVariantMap {
                   {"Electricity", "40"}, {"BatStatus", 0}, {"DeviceName", NearLink21E}, {"DpiCurrentLevel", 2}}},
              {"dpi", QVariantMap {{"DeviceName", NearLink21E}, {"DpiLevel", 4}, {"DpiX", 3200}, {"DpiY", 3200}}}});
+        // The level reported, chosen, is still written: a report's level is
+        // no proof of what the mouse holds.
         QVERIFY(device().setCurDPIGear(4));
-        QCOMPARE(memoryRequests().size(), 2);
+        QCOMPARE(memoryRequests().size(), 4);
+        QCOMPARE(firmware().memory(SimTelinkMouse::BleDpiBlock + SimTelinkMouse::LevelByte, 1), Bytes::of({3}));
     }
 };
 

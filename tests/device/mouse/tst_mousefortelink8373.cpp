@@ -245,9 +245,10 @@ private slots:
         QVERIFY(device().setCurDPIGear(3));
         QCOMPARE(firmware().memory(0x38, 2), Bytes::of({4, 2}));
         QCOMPARE(firmware().memory(0x48, 4), QByteArray("CFG1"));
+        // Chosen again, it is written again: the mouse may have left it.
         const int requests = memoryRequests().size();
         QVERIFY(device().setCurDPIGear(3));
-        QCOMPARE(memoryRequests().size(), requests);
+        QCOMPARE(memoryRequests().size(), requests + 2);
         QVERIFY(!device().setCurDPIGear(6));
         QCOMPARE(device().getCurDPIGear().value("DataMap").toMap().value("CurDpiGear").toInt(), 3);
         firmware().writeMemory(0x38, QByteArray(16, '\0'));

@@ -196,13 +196,15 @@ private slots:
         QCOMPARE(change.value("DpiX").toInt(), 1600);
         QCOMPARE(change.value("DpiY").toInt(), 1700);
 
+        // Chosen again, it is written again (the mouse may have left it);
+        // levels it cannot have are not.
         const int before = sent().size();
         QVERIFY(device().setCurDPIGear(3));
-        QCOMPARE(sent().size(), before);
+        QCOMPARE(sent().size(), before + 2);
         QVERIFY(!device().setCurDPIGear(8));
         QVERIFY(!device().setCurDPIGear(0));
-        QCOMPARE(sent().size(), before);
-        QCOMPARE(changes.size(), 1);
+        QCOMPARE(sent().size(), before + 2);
+        QCOMPARE(changes.size(), 2);
 
         firmware().writeMemory(SimMouse::DpiLevel, Bytes::of({0}));
         QCOMPARE(device().getCurDPIGear().value("DataMap").toMap().value("CurDpiGear").toInt(), 1);
