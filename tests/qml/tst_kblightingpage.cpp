@@ -1059,6 +1059,49 @@ private slots:
         noQmlWarnings(log);
     }
 
+    // "Charging status" picked and red typed at once, while the charge
+    // light's read waits on the keyboard: the fields still show the
+    // atmosphere light's values, so the red is given back with a word;
+    // neither light is written, and the panel ends on the charge light.
+    void indicatorTypedBeforeThePickedLightIsReadIsGivenBack()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid, QStringLiteral("K680diy 75"));
+        const quint32 atmosphere = SimFirmware::keyboardProfilePage(0) + Lighting::AtmosphereLight;
+        const quint32 charge = SimFirmware::keyboardProfilePage(0) + Lighting::ChargeLight;
+        const QByteArray atmosphereHeld = QByteArray::fromHex("3c460100 0a80ff00");
+        const QByteArray chargeHeld = QByteArray::fromHex("28460100 11223300");
+        keyboard.firmware.writeMemory(atmosphere, atmosphereHeld);
+        keyboard.firmware.writeMemory(charge, chargeHeld);
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QPointer<BaseDevice> device;
+        settleOnBreathing(opened, &device, 2, QStringLiteral("RgbIndicator"));
+        QVERIFY(device);
+        KBLightingManager* manager = opened.manager;
+        ToastLog toasts(view->promptManager());
+
+        keyboard.device->holdRequests(true);
+        click(shown(QStringLiteral("indicator_charge")));
+        QTRY_VERIFY(keyboard.device->requestsWaiting() > 0);
+        typeRed(view, '5');
+        keyboard.device->holdRequests(false);
+        QTRY_COMPARE(manager->latestColor().toUpper(), QStringLiteral("#112233"));
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(keyboard.firmware.memory(atmosphere, 8).toHex(' '), atmosphereHeld.toHex(' '));
+        QCOMPARE(keyboard.firmware.memory(charge, 8).toHex(' '), chargeHeld.toHex(' '));
+        QCOMPARE(manager->chargeLight(), 1);
+        QCOMPARE(manager->atmosphereLight(), 0);
+        QCOMPARE(toasts.shown(),
+                 QStringList {"normal: The indicator light picked is still being read; the change was not written."});
+        QCOMPARE(shown(QStringLiteral("channelR"))->property("text").toString(), QStringLiteral("17"));
+        noQmlWarnings(log);
+    }
+
     // A colour picked on the key-lighting tab stays its palette's colour
     // over a visit to the side-light tab, which shares the palette.
     void keyPaletteKeepsThePickedColourOverTheSideTab()
