@@ -1102,6 +1102,56 @@ private slots:
         noQmlWarnings(log);
     }
 
+    // The one-unit keys' labels that do not fit at the full size all take
+    // one smaller size, so "Delete" and "End" beside it shrink alike.
+    void keyLabelsShrinkToOneSize_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<float>("scale");
+        for (const char* model : {"Korrin K104", "Morvi HE75"}) {
+            QTest::addRow("%s, 100 %%", model) << QString::fromLatin1(model) << 1.0f;
+            QTest::addRow("%s, 80 %%", model) << QString::fromLatin1(model) << 0.8f;
+        }
+    }
+
+    void keyLabelsShrinkToOneSize()
+    {
+        QFETCH(QString, model);
+        QFETCH(float, scale);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        // The user's own scale: the window is not fitted to the screen.
+        view->setUserScale(scale);
+        view->setIsUserControlScale(true);
+        WiredKeyboard keyboard(hid, model);
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.service);
+        QVERIFY(keysMade(*opened.service));
+        QTRY_VERIFY(opened.manager->loaded());
+        QSet<int> smaller;
+        QStringList sizes;
+        bool endFull = false;
+        for (const QPointer<QQuickItem>& key : opened.service->deviceKeyItemList()) {
+            auto* label = key ? key->findChild<QQuickItem*>(QStringLiteral("centerText")) : nullptr;
+            if (!label || !label->isVisible() || label->property("text").toString().isEmpty())
+                continue;
+            const int size = label->property("fontInfo").value<QVariantMap>().value("pixelSize").toInt();
+            const int full = qRound(12 * key->property("scaleFactor").toReal());
+            sizes << QStringLiteral("%1 %2").arg(label->property("text").toString()).arg(size);
+            if (size < full)
+                smaller.insert(size);
+            else if (label->property("text").toString() == QLatin1String("End"))
+                endFull = true;
+        }
+        // The labels that fit keep the full size.
+        QVERIFY2(endFull, qPrintable(sizes.join(", ")));
+        QVERIFY2(smaller.size() <= 1, qPrintable(sizes.join(", ")));
+        noQmlWarnings(log);
+    }
+
     // A colour picked on the key-lighting tab stays its palette's colour
     // over a visit to the side-light tab, which shares the palette.
     void keyPaletteKeepsThePickedColourOverTheSideTab()
