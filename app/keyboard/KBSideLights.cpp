@@ -94,6 +94,7 @@ void KBLightingManager::applySideLights(const QVariantMap& reads)
     const QVariantMap retMap = reads.value(QStringLiteral("modes")).toMap();
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic sidelighting effects"), "Error"))
         return;
+    setShowsValues(true);
     m_dynamicLightModes = {namedModes(retMap, m_dynamicSideLightModeConfigs), ReadEntry::of(reads)};
     m_fixedLightModes = {};
     initSideLightModeModel();
@@ -210,6 +211,7 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
     if (!succeeded(retMap, light.readFailure, "Error"))
         return;
     const QVariantMap data = dataMapOf(retMap);
+    setShowsValues(true);
     showFieldsFrom(indicatorKey(light), data, ReadEntry::of(retMap));
     setType(Indicator);
     setHasSpeed(light.hasSpeed);

@@ -250,8 +250,10 @@ class TestKBLightingPage : public QObject
     // Return unless left typed. The keys go in one go.
     void typeRed(ViewHandler* view, char digit, bool sent = true)
     {
-        QQuickItem* red = shown(QStringLiteral("channelR"));
-        QVERIFY(red);
+        // A reload for the profile the keyboard moved to shows no field
+        // until its values are in.
+        QQuickItem* red = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((red = shown(QStringLiteral("channelR"))) != nullptr, ScanTimeoutMs);
         DevicePageWindow::bringIntoView(red);
         harness.typeInto(red, QString(QLatin1Char(digit)), sent);
     }
@@ -785,6 +787,76 @@ private slots:
         noQmlWarnings(log);
     }
 
+    // The program's own switch from "Second" to "Office" on a page already
+    // loaded, the keyboard holding the page's read of "Office": from the
+    // moment the window names "Office", the page shows none of "Second"'s
+    // values, and then "Office"'s own.
+    void programSwitchShowsNoValuesUnderTheNewName()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid, QStringLiteral("Morvi HE87"));
+        seedBreathing(keyboard);
+        seedSecondProfile(keyboard);
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + ProfileNameOffset,
+                                      QByteArray("Office").leftJustified(16, '\0'));
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + ProfileNameOffset,
+                                      QByteArray("Second").leftJustified(16, '\0'));
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+        const auto switchTo = [configurations](int id) {
+            return configurations->setDeviceDefaultConfig(configurations->findConfigIndexById(id));
+        };
+        const auto colourShown = [this] {
+            QQuickItem* text = shown(QStringLiteral("currentColourText"));
+            return text ? text->property("text").toString() : QString();
+        };
+        QVERIFY(switchTo(1));
+        QTRY_COMPARE(configurations->curConfigName(), QStringLiteral("Second"));
+        QTRY_COMPARE_WITH_TIMEOUT(colourShown(), QStringLiteral("#FFFFFF"), ScanTimeoutMs);
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*opened.page->currentDevice()));
+
+        // The read of "Office"'s modes waits; the switch before it goes.
+        const SimFirmware& firmware = keyboard.firmware;
+        const quint32 office = firstBreathing();
+        keyboard.device->holdRequestsFrom([&firmware, office](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+            return memory && !memory->write && memory->address <= office
+                && office < memory->address + quint32(memory->count);
+        });
+        const auto release = qScopeGuard([&keyboard] { keyboard.device->holdRequests(false); });
+        QStringList underOffice;
+        const auto look = [&] {
+            if (configurations->curConfigName() == QLatin1String("Office") && !colourShown().isEmpty())
+                underOffice << colourShown();
+        };
+        QVERIFY(switchTo(0));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                look();
+                return keyboard.device->requestsWaiting() > 0;
+            },
+            ScanTimeoutMs));
+        QTRY_COMPARE(configurations->curConfigName(), QStringLiteral("Office"));
+        look();
+        keyboard.device->holdRequests(false);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                look();
+                return colourShown() == QLatin1String("#0A80FF");
+            },
+            ScanTimeoutMs));
+        underOffice.removeDuplicates();
+        QCOMPARE(underOffice.join(QStringLiteral(", ")), QStringLiteral("#0A80FF"));
+        noQmlWarnings(log);
+    }
+
     // The keyboard's own button switches to a profile the configurations
     // page does not list: the page shows that profile's lighting, and a red
     // typed then is written with the rest of that profile's record, into it.
@@ -963,9 +1035,9 @@ private slots:
     // The indicator light's decorative effect, its red typed while the page
     // still shows the profile the keyboard left: written into the profile
     // switched to, with that profile's brightness, speed and other colours.
-    // Also once the reload the switch brings has put the page on its first
-    // tab, while the fields still show the indicator's light (the keyboard
-    // holds its answers meanwhile).
+    // Once the reload the switch brings has put the page on its first tab,
+    // the keyboard holding its answers, no field is offered while the page
+    // holds only profile 0's values, and nothing is written.
     void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo_data()
     {
         QTest::addColumn<int>("afterMs");
@@ -999,8 +1071,20 @@ private slots:
             keyboard.device->holdRequests(true);
             QTRY_COMPARE_WITH_TIMEOUT(opened.manager->moduleName(), QStringLiteral("UnderShaft"), ScanTimeoutMs);
             QCOMPARE(opened.manager->type(), int(KBLightingManager::Indicator));
-            typeRed(view, '5');
+            // The fields would show profile 0's indicator under profile
+            // 1's name: none is offered until the reload's values are in.
+            QVERIFY(!shown(QStringLiteral("channelR")));
+            QVERIFY(!shown(QStringLiteral("indicatorLightPanel")));
             keyboard.device->holdRequests(false);
+            QTRY_VERIFY_WITH_TIMEOUT(opened.manager->showsValues(), ScanTimeoutMs);
+            QTRY_VERIFY(!opened.page->dataHandler()->busy());
+            QVERIFY(requestsAnswered(*device));
+            QCOMPARE(keyboard.firmware.memory(second, 8).toHex(' '),
+                     QByteArray::fromHex("504b0100 ffffff00").toHex(' '));
+            QCOMPARE(keyboard.firmware.memory(first, 8).toHex(' '),
+                     QByteArray::fromHex("3c460100 0a80ff00").toHex(' '));
+            noQmlWarnings(log);
+            return;
         } else {
             switchThenTypeRed(view, keyboard, *device, afterMs);
         }
