@@ -41,6 +41,9 @@ namespace {
 constexpr int ScanTimeoutMs = 5000;
 // A moment placed by what the page does, not by a delay.
 constexpr int AsTheReloadBegins = -1;
+// Typed before the keyboard's own switch and not sent: the reload's hiding
+// the field ends the typing.
+constexpr int LeftAsTheReloadHidesIt = -2;
 constexpr int LightingModule = 0;
 const QString Model = QStringLiteral("Korrin K104");
 using Lighting = KeyboardLightingMemory;
@@ -1044,6 +1047,7 @@ private slots:
         for (int ms : {0, 100, 300})
             QTest::addRow("%d ms after the switch", ms) << ms;
         QTest::addRow("as the reload begins") << AsTheReloadBegins;
+        QTest::addRow("typed before, left as the reload hides it") << LeftAsTheReloadHidesIt;
     }
 
     void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo()
@@ -1065,7 +1069,12 @@ private slots:
         QVERIFY(device);
         QVERIFY(shown(QStringLiteral("indicatorLightPanel")));
 
-        if (afterMs == AsTheReloadBegins) {
+        if (afterMs == LeftAsTheReloadHidesIt) {
+            typeRed(view, '5', false);
+            keyboard.pressProfileButton(1);
+            QTRY_COMPARE(device->getCurConfigRecord(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.manager->moduleName(), QStringLiteral("UnderShaft"), ScanTimeoutMs);
+        } else if (afterMs == AsTheReloadBegins) {
             keyboard.pressProfileButton(1);
             QTRY_COMPARE(device->getCurConfigRecord(), 1);
             keyboard.device->holdRequests(true);
