@@ -68,8 +68,14 @@ QString KBLightingManager::colorString(int red, int green, int blue)
     return QStringLiteral("#%1%2%3").arg(hex(red), hex(green), hex(blue)).toUpper();
 }
 
+// Reads begun where the device has moved since the last ones: what the page
+// holds is another configuration's, under the name of the one it is in now,
+// and none of it shows until these reads are in, as on the first opening,
+// when there is none yet.
 void KBLightingManager::initDynamicLightMode()
 {
+    if (!m_chain.current(m_device))
+        setShowsValues(false);
     m_chain.start(m_device);
     askStep(DynamicListStep, &KBLightingManager::emitGetDynamicLightList);
 }

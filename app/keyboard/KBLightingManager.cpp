@@ -151,6 +151,7 @@ void KBLightingManager::loadInfo(int pageIndex)
 void KBLightingManager::pageReadsEnded()
 {
     change(m_loaded, true, &KBLightingManager::loadedChanged);
+    setShowsValues(true);
 }
 
 void KBLightingManager::readAhead(int module)
@@ -390,6 +391,11 @@ void KBLightingManager::setBacklightSwitch(bool value)
 void KBLightingManager::setConfigType(int value)
 {
     change(m_configType, value, &KBLightingManager::configTypeChanged);
+}
+
+void KBLightingManager::setShowsValues(bool value)
+{
+    change(m_showsValues, value, &KBLightingManager::showsValuesChanged);
 }
 
 void KBLightingManager::setLightModeName(const QString& value)

@@ -71,6 +71,10 @@ class KBLightingManager : public QObject
     // The page's load has ended: its reads are shown, or failed. False while
     // a load reads.
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+    // The values the page holds were read where the device is, or none are
+    // held: false from a load for another configuration (the window already
+    // names it) until that load's reads have ended.
+    Q_PROPERTY(bool showsValues READ showsValues NOTIFY showsValuesChanged)
 
 public:
     static constexpr int ToastMs = 3000;
@@ -155,6 +159,7 @@ public:
     int configType() const { return m_configType; }
     QString lightModeName() const { return m_lightModeName; }
     bool loaded() const { return m_loaded; }
+    bool showsValues() const { return m_showsValues; }
 
     // The mode that setCurrentLightMode applied last; -1 before any.
     int id() const { return m_id; }
@@ -237,6 +242,7 @@ public:
     void setBacklightSwitch(bool value);
     void setConfigType(int value);
     void setLightModeName(const QString& value);
+    void setShowsValues(bool value);
 
 public slots:
     void onDynamicLightList(const QVariantMap& retMap);
@@ -284,6 +290,7 @@ signals:
     void lightModeNameChanged();
     void deviceNameChanged();
     void loadedChanged();
+    void showsValuesChanged();
 
 private:
     void loadDeviceConfig();
@@ -505,6 +512,7 @@ private:
     enum class ReadAhead { None, Running, Answered };
     ReadAhead m_readAhead = ReadAhead::None;
     bool m_loaded = false;
+    bool m_showsValues = true;
     TableAhead m_tableAhead;
     // The key numbers of the keyboard's layout, as its profile lists them.
     QVariantList m_profileKeys;

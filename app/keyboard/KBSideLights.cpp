@@ -94,6 +94,7 @@ void KBLightingManager::applySideLights(const QVariantMap& reads)
     const QVariantMap retMap = reads.value(QStringLiteral("modes")).toMap();
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic sidelighting effects"), "Error"))
         return;
+    setShowsValues(true);
     m_dynamicLightModes = {namedModes(retMap, m_dynamicSideLightModeConfigs), ReadEntry::of(reads)};
     m_fixedLightModes = {};
     initSideLightModeModel();
@@ -210,6 +211,7 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
     if (!succeeded(retMap, light.readFailure, "Error"))
         return;
     const QVariantMap data = dataMapOf(retMap);
+    setShowsValues(true);
     showFieldsFrom(indicatorKey(light), data, ReadEntry::of(retMap));
     setType(Indicator);
     setHasSpeed(light.hasSpeed);
@@ -231,13 +233,22 @@ int KBLightingManager::indicatorKey(const IndicatorLight& light)
 
 // The keyboard ignores the id; the last one applied is sent. A refusal
 // shows the light as the keyboard holds it, while the tab still shows it.
+// An edit is written only to the light the panel names (the one picked
+// last) once the fields show its values: made before they do, it was made
+// on another light's values, and is given back.
 bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
 {
-    const QVariantMap map = dynamicModeMap();
     const int key = indicatorKey(light);
     ShownFields* fields = fieldsShowing(key);
+    if (m_indicatorAsked != &light || !fields) {
+        toast(QStringLiteral("normal"), tr("The indicator light picked is still being read; the change was not written."));
+        if (m_indicatorAsked && m_moduleName == QLatin1String("RgbIndicator"))
+            initIndicatorLight(*m_indicatorAsked);
+        return false;
+    }
+    const QVariantMap map = dynamicModeMap();
     writeShownRecord(
-        key, light.part, fields, fields ? fields->shown() : ReadValues<QVariantMap> {}, map,
+        key, light.part, fields, fields->shown(), map,
         ShownRecord::answeredBy(light.read), light.update, light.saveFailure, [](const QVariantMap&) {},
         [this, &light] {
             if (m_indicatorAsked == &light && m_moduleName == QLatin1String("RgbIndicator"))

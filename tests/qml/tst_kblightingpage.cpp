@@ -41,6 +41,9 @@ namespace {
 constexpr int ScanTimeoutMs = 5000;
 // A moment placed by what the page does, not by a delay.
 constexpr int AsTheReloadBegins = -1;
+// Typed before the keyboard's own switch and not sent: the reload's hiding
+// the field ends the typing.
+constexpr int LeftAsTheReloadHidesIt = -2;
 constexpr int LightingModule = 0;
 const QString Model = QStringLiteral("Korrin K104");
 using Lighting = KeyboardLightingMemory;
@@ -250,8 +253,10 @@ class TestKBLightingPage : public QObject
     // Return unless left typed. The keys go in one go.
     void typeRed(ViewHandler* view, char digit, bool sent = true)
     {
-        QQuickItem* red = shown(QStringLiteral("channelR"));
-        QVERIFY(red);
+        // A reload for the profile the keyboard moved to shows no field
+        // until its values are in.
+        QQuickItem* red = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((red = shown(QStringLiteral("channelR"))) != nullptr, ScanTimeoutMs);
         DevicePageWindow::bringIntoView(red);
         harness.typeInto(red, QString(QLatin1Char(digit)), sent);
     }
@@ -785,6 +790,76 @@ private slots:
         noQmlWarnings(log);
     }
 
+    // The program's own switch from "Second" to "Office" on a page already
+    // loaded, the keyboard holding the page's read of "Office": from the
+    // moment the window names "Office", the page shows none of "Second"'s
+    // values, and then "Office"'s own.
+    void programSwitchShowsNoValuesUnderTheNewName()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid, QStringLiteral("Morvi HE87"));
+        seedBreathing(keyboard);
+        seedSecondProfile(keyboard);
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + ProfileNameOffset,
+                                      QByteArray("Office").leftJustified(16, '\0'));
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + ProfileNameOffset,
+                                      QByteArray("Second").leftJustified(16, '\0'));
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+        const auto switchTo = [configurations](int id) {
+            return configurations->setDeviceDefaultConfig(configurations->findConfigIndexById(id));
+        };
+        const auto colourShown = [this] {
+            QQuickItem* text = shown(QStringLiteral("currentColourText"));
+            return text ? text->property("text").toString() : QString();
+        };
+        QVERIFY(switchTo(1));
+        QTRY_COMPARE(configurations->curConfigName(), QStringLiteral("Second"));
+        QTRY_COMPARE_WITH_TIMEOUT(colourShown(), QStringLiteral("#FFFFFF"), ScanTimeoutMs);
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*opened.page->currentDevice()));
+
+        // The read of "Office"'s modes waits; the switch before it goes.
+        const SimFirmware& firmware = keyboard.firmware;
+        const quint32 office = firstBreathing();
+        keyboard.device->holdRequestsFrom([&firmware, office](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+            return memory && !memory->write && memory->address <= office
+                && office < memory->address + quint32(memory->count);
+        });
+        const auto release = qScopeGuard([&keyboard] { keyboard.device->holdRequests(false); });
+        QStringList underOffice;
+        const auto look = [&] {
+            if (configurations->curConfigName() == QLatin1String("Office") && !colourShown().isEmpty())
+                underOffice << colourShown();
+        };
+        QVERIFY(switchTo(0));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                look();
+                return keyboard.device->requestsWaiting() > 0;
+            },
+            ScanTimeoutMs));
+        QTRY_COMPARE(configurations->curConfigName(), QStringLiteral("Office"));
+        look();
+        keyboard.device->holdRequests(false);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                look();
+                return colourShown() == QLatin1String("#0A80FF");
+            },
+            ScanTimeoutMs));
+        underOffice.removeDuplicates();
+        QCOMPARE(underOffice.join(QStringLiteral(", ")), QStringLiteral("#0A80FF"));
+        noQmlWarnings(log);
+    }
+
     // The keyboard's own button switches to a profile the configurations
     // page does not list: the page shows that profile's lighting, and a red
     // typed then is written with the rest of that profile's record, into it.
@@ -963,15 +1038,16 @@ private slots:
     // The indicator light's decorative effect, its red typed while the page
     // still shows the profile the keyboard left: written into the profile
     // switched to, with that profile's brightness, speed and other colours.
-    // Also once the reload the switch brings has put the page on its first
-    // tab, while the fields still show the indicator's light (the keyboard
-    // holds its answers meanwhile).
+    // Once the reload the switch brings has put the page on its first tab,
+    // the keyboard holding its answers, no field is offered while the page
+    // holds only profile 0's values, and nothing is written.
     void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo_data()
     {
         QTest::addColumn<int>("afterMs");
         for (int ms : {0, 100, 300})
             QTest::addRow("%d ms after the switch", ms) << ms;
         QTest::addRow("as the reload begins") << AsTheReloadBegins;
+        QTest::addRow("typed before, left as the reload hides it") << LeftAsTheReloadHidesIt;
     }
 
     void indicatorRedTypedBeforeThePageReadsTheProfileSwitchedTo()
@@ -993,14 +1069,31 @@ private slots:
         QVERIFY(device);
         QVERIFY(shown(QStringLiteral("indicatorLightPanel")));
 
-        if (afterMs == AsTheReloadBegins) {
+        if (afterMs == LeftAsTheReloadHidesIt) {
+            typeRed(view, '5', false);
+            keyboard.pressProfileButton(1);
+            QTRY_COMPARE(device->getCurConfigRecord(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.manager->moduleName(), QStringLiteral("UnderShaft"), ScanTimeoutMs);
+        } else if (afterMs == AsTheReloadBegins) {
             keyboard.pressProfileButton(1);
             QTRY_COMPARE(device->getCurConfigRecord(), 1);
             keyboard.device->holdRequests(true);
             QTRY_COMPARE_WITH_TIMEOUT(opened.manager->moduleName(), QStringLiteral("UnderShaft"), ScanTimeoutMs);
             QCOMPARE(opened.manager->type(), int(KBLightingManager::Indicator));
-            typeRed(view, '5');
+            // The fields would show profile 0's indicator under profile
+            // 1's name: none is offered until the reload's values are in.
+            QVERIFY(!shown(QStringLiteral("channelR")));
+            QVERIFY(!shown(QStringLiteral("indicatorLightPanel")));
             keyboard.device->holdRequests(false);
+            QTRY_VERIFY_WITH_TIMEOUT(opened.manager->showsValues(), ScanTimeoutMs);
+            QTRY_VERIFY(!opened.page->dataHandler()->busy());
+            QVERIFY(requestsAnswered(*device));
+            QCOMPARE(keyboard.firmware.memory(second, 8).toHex(' '),
+                     QByteArray::fromHex("504b0100 ffffff00").toHex(' '));
+            QCOMPARE(keyboard.firmware.memory(first, 8).toHex(' '),
+                     QByteArray::fromHex("3c460100 0a80ff00").toHex(' '));
+            noQmlWarnings(log);
+            return;
         } else {
             switchThenTypeRed(view, keyboard, *device, afterMs);
         }
@@ -1056,6 +1149,99 @@ private slots:
         QCOMPARE(manager->chargeLight(), 1);
         QCOMPARE(manager->atmosphereLight(), 0);
         QCOMPARE(manager->moduleName(), QStringLiteral("RgbIndicator"));
+        noQmlWarnings(log);
+    }
+
+    // "Charging status" picked and red typed at once, while the charge
+    // light's read waits on the keyboard: the fields still show the
+    // atmosphere light's values, so the red is given back with a word;
+    // neither light is written, and the panel ends on the charge light.
+    void indicatorTypedBeforeThePickedLightIsReadIsGivenBack()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid, QStringLiteral("K680diy 75"));
+        const quint32 atmosphere = SimFirmware::keyboardProfilePage(0) + Lighting::AtmosphereLight;
+        const quint32 charge = SimFirmware::keyboardProfilePage(0) + Lighting::ChargeLight;
+        const QByteArray atmosphereHeld = QByteArray::fromHex("3c460100 0a80ff00");
+        const QByteArray chargeHeld = QByteArray::fromHex("28460100 11223300");
+        keyboard.firmware.writeMemory(atmosphere, atmosphereHeld);
+        keyboard.firmware.writeMemory(charge, chargeHeld);
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QPointer<BaseDevice> device;
+        settleOnBreathing(opened, &device, 2, QStringLiteral("RgbIndicator"));
+        QVERIFY(device);
+        KBLightingManager* manager = opened.manager;
+        ToastLog toasts(view->promptManager());
+
+        keyboard.device->holdRequests(true);
+        click(shown(QStringLiteral("indicator_charge")));
+        QTRY_VERIFY(keyboard.device->requestsWaiting() > 0);
+        typeRed(view, '5');
+        keyboard.device->holdRequests(false);
+        QTRY_COMPARE(manager->latestColor().toUpper(), QStringLiteral("#112233"));
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(keyboard.firmware.memory(atmosphere, 8).toHex(' '), atmosphereHeld.toHex(' '));
+        QCOMPARE(keyboard.firmware.memory(charge, 8).toHex(' '), chargeHeld.toHex(' '));
+        QCOMPARE(manager->chargeLight(), 1);
+        QCOMPARE(manager->atmosphereLight(), 0);
+        QCOMPARE(toasts.shown(),
+                 QStringList {"normal: The indicator light picked is still being read; the change was not written."});
+        QCOMPARE(shown(QStringLiteral("channelR"))->property("text").toString(), QStringLiteral("17"));
+        noQmlWarnings(log);
+    }
+
+    // The one-unit keys' labels that do not fit at the full size all take
+    // one smaller size, so "Delete" and "End" beside it shrink alike.
+    void keyLabelsShrinkToOneSize_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<float>("scale");
+        for (const char* model : {"Korrin K104", "Morvi HE75"}) {
+            QTest::addRow("%s, 100 %%", model) << QString::fromLatin1(model) << 1.0f;
+            QTest::addRow("%s, 80 %%", model) << QString::fromLatin1(model) << 0.8f;
+        }
+    }
+
+    void keyLabelsShrinkToOneSize()
+    {
+        QFETCH(QString, model);
+        QFETCH(float, scale);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        // The user's own scale: the window is not fitted to the screen.
+        view->setUserScale(scale);
+        view->setIsUserControlScale(true);
+        WiredKeyboard keyboard(hid, model);
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.service);
+        QVERIFY(keysMade(*opened.service));
+        QTRY_VERIFY(opened.manager->loaded());
+        QSet<int> smaller;
+        QStringList sizes;
+        bool endFull = false;
+        for (const QPointer<QQuickItem>& key : opened.service->deviceKeyItemList()) {
+            auto* label = key ? key->findChild<QQuickItem*>(QStringLiteral("centerText")) : nullptr;
+            if (!label || !label->isVisible() || label->property("text").toString().isEmpty())
+                continue;
+            const int size = label->property("fontInfo").value<QVariantMap>().value("pixelSize").toInt();
+            const int full = qRound(12 * key->property("scaleFactor").toReal());
+            sizes << QStringLiteral("%1 %2").arg(label->property("text").toString()).arg(size);
+            if (size < full)
+                smaller.insert(size);
+            else if (label->property("text").toString() == QLatin1String("End"))
+                endFull = true;
+        }
+        // The labels that fit keep the full size.
+        QVERIFY2(endFull, qPrintable(sizes.join(", ")));
+        QVERIFY2(smaller.size() <= 1, qPrintable(sizes.join(", ")));
         noQmlWarnings(log);
     }
 

@@ -41,6 +41,12 @@ T.AbstractButton {
     // glow's ring, with a gap the smoothed line does not reach, where it
     // shows.
     readonly property real labelInset: state === "lighting" ? glowInset + glowLine + 2 * scaleFactor : 2 * scaleFactor
+    // The centre label's size: the full one where the label fits in it,
+    // else one smaller size that every such label shares, so that "Delete"
+    // and "End" beside it shrink alike. Only a label that does not fit even
+    // so shrinks further.
+    readonly property real labelSize: 12 * scaleFactor
+    readonly property real smallLabelSize: 10 * scaleFactor
 
     readonly property QtObject colors: Skin.current
     property color backgroundColor: stateColor()
@@ -78,6 +84,26 @@ T.AbstractButton {
         if (name === "")
             return ""
         return "qrc:/Image/Function/Remap/Characters/" + name + (Skin.dark && !onSelected ? "_dark.svg" : "_day.svg")
+    }
+
+    // Whether text, wrapped at its words as the label wraps it, fits the
+    // box at the full size.
+    function fitsAtFullSize(text, width, height) {
+        const words = text.split(/\s+/).filter(function (word) { return word.length > 0 })
+        let lines = words.length > 0 ? 1 : 0
+        let line = ""
+        for (let i = 0; i < words.length; ++i) {
+            if (fullLabel.advanceWidth(words[i]) > width)
+                return false
+            const longer = line.length > 0 ? line + " " + words[i] : words[i]
+            if (line.length > 0 && fullLabel.advanceWidth(longer) > width) {
+                ++lines
+                line = words[i]
+            } else {
+                line = longer
+            }
+        }
+        return lines * fullLabel.height <= height
     }
 
     function oneElementText() {
@@ -170,7 +196,13 @@ T.AbstractButton {
             fontSizeMode: Text.Fit
             minimumPixelSize: 6 * key.scaleFactor
             font.family: Skin.medium
-            font.pixelSize: 12 * key.scaleFactor
+            font.pixelSize: key.fitsAtFullSize(text, width, height) ? key.labelSize : key.smallLabelSize
+        }
+
+        FontMetrics {
+            id: fullLabel
+            font.family: Skin.medium
+            font.pixelSize: key.labelSize
         }
 
         Text {

@@ -23,6 +23,9 @@ Item {
                                          && manager.index >= manager.countOfNonDeletableElements
                                          && manager.gradientType === 1
     property int rowToDelete: -1
+    // Values read before the keyboard moved to the configuration the window
+    // now names do not show; the keys and panels come back with its own.
+    readonly property bool valuesShown: manager === null || manager.showsValues
 
     function closePopups() {
         addDialog.close()
@@ -105,6 +108,7 @@ Item {
             anchors.centerIn: parent
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
+            visible: page.valuesShown
         }
 
         // Swallows clicks and hovers on the keys while they cannot be chosen.
@@ -182,7 +186,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 20 * page.s
             spacing: 32 * page.s
-            visible: page.tab === "UnderShaft" || page.tab === "SideLights"
+            visible: page.valuesShown && (page.tab === "UnderShaft" || page.tab === "SideLights")
 
             CustomRGBPanel {
                 objectName: page.tab === "SideLights" ? "sideColourPanel" : "colourPanel"
@@ -256,7 +260,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 20 * page.s
             manager: page.manager
-            visible: page.tab === "RgbIndicator"
+            visible: page.valuesShown && page.tab === "RgbIndicator"
         }
     }
 

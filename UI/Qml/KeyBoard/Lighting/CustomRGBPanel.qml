@@ -124,8 +124,12 @@ Item {
         if (!m)
             return
         for (var k = 0; k < 3; ++k) {
-            if (channels.itemAt(k))
+            // Closed first: the typing it ends is sent, not taken as
+            // overtaken by the colour shown.
+            if (channels.itemAt(k)) {
+                channels.itemAt(k).open(!showsRainbow(m))
                 channels.itemAt(k).shown = channelText(k)
+            }
         }
         if (showsRainbow(m)) {
             hue = 0
@@ -293,11 +297,19 @@ Item {
                     model: ["R", "G", "B"]
                     // Made after the panel completes when a loader makes the
                     // page between frames.
-                    onItemAdded: item.shown = panel.channelText(index)
+                    onItemAdded: {
+                        item.shown = panel.channelText(index)
+                        item.open(!panel.showsRainbow(panel.m))
+                    }
 
                     Row {
                         property alias shown: typed.shown
                         readonly property string value: field.text
+
+                        // Set, not bound: a field closed while the user types
+                        // in it ends the typing, whose send changes the
+                        // colour that closed it.
+                        function open(typable) { field.enabled = typable }
                         spacing: 4 * panel.s
 
                         Text {
@@ -313,7 +325,6 @@ Item {
                             id: field
                             objectName: "channel" + modelData
                             width: 56 * panel.s
-                            enabled: !panel.rainbowShown
                             font.pixelSize: 13 * panel.s
                             validator: IntValidator { bottom: 0; top: 255 }
 
