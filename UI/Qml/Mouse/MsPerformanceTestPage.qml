@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "Performance/Controls"
 import QtQuick 2.15
