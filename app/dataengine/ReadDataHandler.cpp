@@ -570,12 +570,21 @@ void ReadDataHandler::emitUnlessWritten(int taskType, int layerId, std::function
             emitAnswer();
             return;
         }
+        bool dropped = false;
         {
             const std::lock_guard<std::mutex> locker(m_mutex);
-            if (!isWantedLocked(taskType, layerId) || device != m_device)
+            if (!isWantedLocked(taskType, layerId))
                 return;
-            queueLocked(request);
+            // Whoever awaits an answer hears that none comes.
+            dropped = device != m_device;
+            if (dropped && TaskType::Rules[taskType].kind != TaskType::Kind::AwaitedRead)
+                return;
+            if (!dropped)
+                queueLocked(request);
         }
+        if (dropped)
+            reportDropped({{request, device, TaskEffects::of(taskType), {}}},
+                          tr("The device changed before the request was served."));
         m_workChanged.notify_all();
     });
 }
@@ -1020,7 +1029,10 @@ void ReadDataHandler::setReadOverviewInfo(BaseDevice* device, const OverviewRead
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
         // Made for the overview's device, it never runs on another one.
-        m_queue.append({{{TaskType::Key, TaskType::OverviewInfo}, {PlanKey, QVariant::fromValue(plan)}},
+        QVariantMap request {{TaskType::Key, TaskType::OverviewInfo}, {PlanKey, QVariant::fromValue(plan)}};
+        if (device)
+            request.insert(WritesKey, qulonglong(device->userWrites()));
+        m_queue.append({request,
                         device,
                         TaskEffects::of(TaskType::OverviewInfo),
                         {}});
@@ -1029,9 +1041,14 @@ void ReadDataHandler::setReadOverviewInfo(BaseDevice* device, const OverviewRead
 }
 
 // The overview waits for its answer, even without a device.
+// Its rows come from one configuration: gathered again when the device
+// object moved during the gather.
 void ReadDataHandler::getOverviewInfo(const OverviewReadPlan& plan)
 {
-    answer(&ReadDataHandler::emitOverviewInfoChanged,
-           m_servedDevice ? OverviewReads::gather(*m_servedDevice, plan)
-                          : OverviewReads::failed(plan, tr("No device is connected.")));
+    if (!m_servedDevice) {
+        answer(&ReadDataHandler::emitOverviewInfoChanged, OverviewReads::failed(plan, tr("No device is connected.")));
+        return;
+    }
+    answerUnlessWritten(TaskType::OverviewInfo, 0, &ReadDataHandler::emitOverviewInfoChanged,
+                        OverviewReads::gather(*m_servedDevice, plan));
 }

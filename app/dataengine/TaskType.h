@@ -154,7 +154,7 @@ constexpr Rule Rules[] = {
     {MsCrossInfo, true, true, false, Kind::PageRead, Effect::ReadConfiguration, {}},            // receiver's devices
     {DeviceRequest, false, false, false, Kind::DeviceRead, Effect::ReadDevice, {}},             // a device's own read
     // Served in turn: it displaces no page's read, and none displaces it.
-    {OverviewInfo, false, false, false, Kind::AwaitedRead, Effect::ReadDevice, {}}, // the overview
+    {OverviewInfo, false, false, false, Kind::AwaitedRead, Effect::ReadConfiguration, {}}, // the overview
 };
 
 constexpr bool rowsInOrder()

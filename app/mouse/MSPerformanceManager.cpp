@@ -166,6 +166,7 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
                }});
         return;
     }
+    m_rateWithoutModes = NoRate;
     const bool rateKnown = m_returnRate != NoRate;
     if (!rateKnown && value != NoRate)
         m_modeWithoutRate = m_modeID;
@@ -319,7 +320,13 @@ void MSPerformanceManager::setSendPackageType(int newSendPackageType, bool flag)
 void MSPerformanceManager::slot_CustomChange(QVariantMap customData)
 {
     const QVariant rate = customData.value(QStringLiteral("ReturnRate"));
-    if (rate.isValid() && rate.toInt() != m_returnRate)
+    if (!rate.isValid())
+        return;
+    // Before its modes were read, the mode the mouse runs in at that rate
+    // is not known: the rate waits for them.
+    if (!m_modesRead)
+        m_rateWithoutModes = rate.toInt();
+    else if (rate.toInt() != m_returnRate)
         setReturnRate(rate.toInt(), false);
 }
 
@@ -379,8 +386,11 @@ void MSPerformanceManager::setBatteryLife(QString batteryLife)
 
 void MSPerformanceManager::setModeList(const QVector<int>& modeList)
 {
+    m_modesRead = true;
     if (assign(m_modeList, modeList))
         emit modeListChanged();
+    if (m_rateWithoutModes != NoRate)
+        setReturnRate(m_rateWithoutModes, false);
 }
 
 void MSPerformanceManager::setSensorModeList(const QStringList& sensorModeList)

@@ -144,6 +144,9 @@ private:
     // The mode shown while no rate was known.
     int m_modeWithoutRate = 0;
     QVector<int> m_modeList;
+    // Whether a read gave the modes; a rate reported before waits for them.
+    bool m_modesRead = false;
+    int m_rateWithoutModes = -1;
     int m_rfStrengthSwitch = 0;
     QString m_batteryLife;
     bool m_hideRFStrength = false;

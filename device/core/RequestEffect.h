@@ -52,7 +52,6 @@ public:
     bool byDevice() const { return m_byDevice; }
     bool isDeviceSwitch() const { return m_kind == Kind::Switch && m_byDevice; }
     bool afterSwitch() const { return m_afterSwitch; }
-    bool readsConfiguration() const { return m_ofConfiguration; }
     // The one rule for a read's answer: entryAtStart is the device's entry
     // count as the read began, entryNow its count as the answer arrives.
     bool answerStands(quint64 entryAtStart, quint64 entryNow) const

@@ -314,9 +314,11 @@ private slots:
         login()->setWeixinLogin(true);
         server->on("/v1/vxAuth/bind", Response::json(200, "{\"code\": 0}"));
         openUserPopup();
+        // The entries follow the session as their bindings come to it.
+        QTRY_COMPARE(text(inside("passwordButton", "label")),
+                     QStringLiteral("Change password (requires account binding)"));
         QVERIFY(!shown("passwordButton")->isEnabled());
         QCOMPARE(text(inside("bindButton", "label")), QStringLiteral("Bind Original Account"));
-        QCOMPARE(text(inside("passwordButton", "label")), QStringLiteral("Change password (requires account binding)"));
         click(shown("bindButton"));
         QTRY_VERIFY(harness.shown("bindAccountFrame"));
         QVERIFY(!inside("bindAccountFrame", "confirmButton")->isEnabled());

@@ -23,6 +23,8 @@ const QString Model = QStringLiteral("Korrin K104");
 // The word of the current profile with the sleep time, the performance mode
 // and the automatic Hyper Core, and the keyboard's firmware version.
 constexpr quint32 SleepAndPerformanceOffset = 0x30;
+// The USB report rate of the current profile.
+constexpr quint32 ReportRateOffset = 0x2C;
 constexpr quint32 FirmwareVersionAddress = 0x08;
 constexpr char SleepMinutes = 10;
 // Fire.
@@ -69,28 +71,29 @@ private slots:
 
     // A page is made over several turns of the event loop: what changes
     // meanwhile (its manager published, the page index set) costs no read of
-    // its own. Each page reads its values once as it opens.
+    // its own. Each page reads its values once as it opens: the keyboard is
+    // asked once for a word only that page reads (the performance page's
+    // mode; the settings page's report rate).
     void eachPageReadsOnceAsItOpens_data()
     {
         QTest::addColumn<int>("module");
         QTest::addColumn<int>("before");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("performance") << PerformanceModule << SettingsModule
-                                     << QByteArray(SIGNAL(emitPerformanceModeChanged(QVariantMap)));
-        QTest::newRow("settings") << SettingsModule << PerformanceModule
-                                  << QByteArray(SIGNAL(emitKBSetInfoListChanged(QVariantMap)));
+        QTest::addColumn<quint32>("offset");
+        QTest::newRow("performance") << PerformanceModule << SettingsModule << SleepAndPerformanceOffset;
+        QTest::newRow("settings") << SettingsModule << PerformanceModule << ReportRateOffset;
     }
     void eachPageReadsOnceAsItOpens()
     {
         QFETCH(int, module);
         QFETCH(int, before);
-        QFETCH(QByteArray, answer);
+        QFETCH(quint32, offset);
         QVERIFY(window.openPage(before));
-        QSignalSpy answers(window.page()->dataHandler(), answer.constData());
+        QVERIFY(window.settle());
+        const SimFirmware& firmware = window.keyboard().firmware;
+        const int asked = firmware.received().size();
         QVERIFY(window.openPage(module));
-        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, OpenTimeoutMs);
-        QTest::qWait(300);
-        QCOMPARE(answers.count(), 1);
+        QVERIFY(window.settle());
+        QCOMPARE(firmware.readsOver(SimFirmware::keyboardProfilePage(0) + offset, asked), 1);
     }
 
     // The mode read shows as the chosen card; a card clicked is what the

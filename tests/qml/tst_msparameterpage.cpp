@@ -83,14 +83,16 @@ private slots:
 
     // The page is made over several turns of the event loop: its manager
     // published and its index set meanwhile cost no reads of their own. It
-    // reads the mouse's parameters once as it opens.
+    // reads the mouse's parameters once as it opens: the mouse is asked for
+    // them once.
     void readsOnceAsItOpens()
     {
-        QSignalSpy answers(window.page()->dataHandler(), &ReadDataHandler::emitMsParameterChanged);
+        QVERIFY(window.settle());
+        const SimFirmware& firmware = window.mouse().firmware;
+        const int asked = firmware.received().size();
         QVERIFY(window.openPage(ParameterModule));
-        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, OpenTimeoutMs);
-        QTest::qWait(300);
-        QCOMPARE(answers.count(), 1);
+        QVERIFY(window.settle());
+        QCOMPARE(firmware.readsOver(window.mouse().area(0) + LiftDelayOffset, asked), 1);
     }
 
     void showsWhatTheMouseHoldsAndWritesTheLiftDelay()

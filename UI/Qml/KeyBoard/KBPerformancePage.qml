@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "Performance"
 import QtQuick 2.15
@@ -14,21 +15,21 @@ Item {
                                                                                        : null
     readonly property int moduleId: 1
 
-    // Made over several turns of the event loop: what changes meanwhile (the
-    // manager published, the page index set) is read once, as it completes.
-    property bool made: false
+    PageLoad {
+        id: pageLoad
+        onRead: page.read()
+    }
     function load() {
-        if (!made || !manager || device_manager_HL.pageIndex !== moduleId)
+        pageLoad.load()
+    }
+    function read() {
+        if (!manager || device_manager_HL.pageIndex !== moduleId)
             return
         if (travel)
             travel.exitCalibOrDemoMode()
         manager.loadInfo(device_manager_HL.pageIndex)
     }
 
-    Component.onCompleted: {
-        made = true
-        load()
-    }
     onManagerChanged: load()
 
     Connections {

@@ -20,11 +20,15 @@ Item {
                                                                                        : null
     readonly property int moduleId: 4
 
-    // Made over several turns of the event loop: what changes meanwhile (the
-    // manager published, the page index set) is read once, as it completes.
-    property bool made: false
+    PageLoad {
+        id: pageLoad
+        onRead: page.read()
+    }
     function load() {
-        if (!made || !manager || device_manager_HL.pageIndex !== moduleId)
+        pageLoad.load()
+    }
+    function read() {
+        if (!manager || device_manager_HL.pageIndex !== moduleId)
             return
         if (travel)
             travel.exitCalibOrDemoMode()
@@ -32,10 +36,6 @@ Item {
         keySettings.showFilterLevel(manager.filterLevel)
     }
 
-    Component.onCompleted: {
-        made = true
-        load()
-    }
     onManagerChanged: load()
 
     Connections {

@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "Dpi"
 import QtQuick 2.15
@@ -20,13 +21,12 @@ Item {
     readonly property bool levelChosen: page.dpi !== null && page.dpi.gridViewIndex >= 1
                                         && page.dpi.gridViewIndex <= page.levelCount
 
-    // Triggers that come together (the page shown, its manager published)
-    // read the mouse once; the page is made over several turns of the event
-    // loop, so what changes meanwhile is read as it completes.
-    property bool made: false
+    PageLoad {
+        id: pageLoad
+        onRead: page.loadNow()
+    }
     function load() {
-        if (made)
-            Qt.callLater(page.loadNow)
+        pageLoad.load()
     }
 
     function loadNow() {
@@ -35,10 +35,6 @@ Item {
     }
 
     onDpiChanged: load()
-    Component.onCompleted: {
-        made = true
-        load()
-    }
 
     Connections {
         target: device_manager_HL

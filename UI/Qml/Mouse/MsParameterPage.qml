@@ -71,20 +71,16 @@ Item {
         if (current && manager)
             manager.loadInfo(device_manager_HL.pageIndex)
     }
-    // Made over several turns of the event loop: what changes meanwhile (the
-    // manager published, the page index set) is read once, as it completes.
-    property bool made: false
+    PageLoad {
+        id: pageLoad
+        onRead: page.read()
+    }
     function load() {
-        if (made)
-            Qt.callLater(read)
+        pageLoad.load()
     }
 
     onCurrentChanged: load()
     onManagerChanged: load()
-    Component.onCompleted: {
-        made = true
-        load()
-    }
 
     // Another configuration of the mouse has its own parameters.
     Connections {

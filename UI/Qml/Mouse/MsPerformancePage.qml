@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "Parameter"
 import "Performance"
@@ -36,20 +37,16 @@ Item {
         if (current && manager)
             manager.loadInfo(device_manager_HL.pageIndex)
     }
-    // Made over several turns of the event loop: what changes meanwhile (the
-    // manager published, the page index set) is read once, as it completes.
-    property bool made: false
+    PageLoad {
+        id: pageLoad
+        onRead: page.read()
+    }
     function load() {
-        if (made)
-            Qt.callLater(read)
+        pageLoad.load()
     }
 
     onCurrentChanged: load()
     onManagerChanged: load()
-    Component.onCompleted: {
-        made = true
-        load()
-    }
 
     // Another configuration of the mouse has its own rate and sensor modes.
     Connections {

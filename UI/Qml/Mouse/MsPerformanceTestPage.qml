@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "Performance/Controls"
 import QtQuick 2.15
@@ -23,20 +24,16 @@ Item {
         if (current && manager)
             manager.loadInfo(device_manager_HL.pageIndex)
     }
-    // Made over several turns of the event loop: what changes meanwhile (the
-    // manager published, the page index set) is read once, as it completes.
-    property bool made: false
+    PageLoad {
+        id: pageLoad
+        onRead: page.read()
+    }
     function load() {
-        if (made)
-            Qt.callLater(read)
+        pageLoad.load()
     }
 
     onCurrentChanged: load()
     onManagerChanged: load()
-    Component.onCompleted: {
-        made = true
-        load()
-    }
 
     PanelCard {
         width: Math.min(parent.width - 48 * page.s, 640 * page.s)

@@ -31,12 +31,12 @@ Item {
         if (current && manager)
             manager.loadInfo(device_manager_HL.pageIndex)
     }
-    // Made over several turns of the event loop: what changes meanwhile (the
-    // manager published, the page index set) is read once, as it completes.
-    property bool made: false
+    PageLoad {
+        id: pageLoad
+        onRead: page.read()
+    }
     function load() {
-        if (made)
-            Qt.callLater(read)
+        pageLoad.load()
     }
 
     // A main and a second firmware version as one: either alone, or both
@@ -47,10 +47,6 @@ Item {
 
     onCurrentChanged: load()
     onManagerChanged: load()
-    Component.onCompleted: {
-        made = true
-        load()
-    }
 
     // Another configuration of the mouse has its own sleep time.
     Connections {

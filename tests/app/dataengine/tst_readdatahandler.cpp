@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "MacroMaps.h"
 #include "OpenedKeyboard.h"
+#include "RequestsAnswered.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/ReadEntry.h"
 #include "dataengine/TaskEffects.h"
@@ -690,7 +691,7 @@ private slots:
             [&written](bool taken) { written = taken; }, RequestEffect::change({"sleepTime"}));
         QVERIFY(answers.wait(3000));
         QVERIFY(written);
-        QTest::qWait(50);
+        QVERIFY(requestsAnswered(keyboard.device()));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(0).toMap().value("SleepTime").toInt(), 10);
         engine.releaseDevice(&keyboard.device());
@@ -715,7 +716,7 @@ private slots:
         mouse.apply(move);
         QTRY_COMPARE(answers.count(), 1);
         QCOMPARE(AreaMoves::levelsOf(answers.at(0).at(0).toMap()), AreaMoves::levelsAfter(move));
-        QTest::qWait(50);
+        QVERIFY(requestsAnswered(mouse.device()));
         QCOMPARE(answers.count(), 1);
         engine.releaseDevice(&mouse.device());
     }
@@ -780,7 +781,7 @@ private slots:
         QVERIFY(servedUnanswered(engine));
         engine.setReadTypeAsSetGlobalRTConfigID(1);
         QVERIFY(written.wait(3000));
-        QTest::qWait(50);
+        QVERIFY(requestsAnswered(keyboard.device()));
         QCOMPARE(presets.count(), 0);
         QCOMPARE(written.count(), 1);
         engine.releaseDevice(&keyboard.device());
@@ -904,7 +905,7 @@ private slots:
             [&written](bool taken) { written = taken; }, RequestEffect::change({"macro"}));
         QVERIFY(macros.wait(3000));
         QVERIFY(written);
-        QTest::qWait(50);
+        QVERIFY(requestsAnswered(device));
         QCOMPARE(macros.count(), 1);
         const QVariantList exported = macros.at(0).at(0).toMap().value("DataList").toList();
         QCOMPARE(exported.size(), 1);

@@ -487,6 +487,27 @@ private slots:
         QCOMPARE(manager->returnRate(), 2);
     }
 
+    // A rate the mouse reports before its modes were read waits for them,
+    // then shows with the mode it runs in; none is written back.
+    void aReportedRateWaitsForTheModes()
+    {
+        open();
+        LogCapture log(LogCapture::Quiet);
+        QSignalSpy changed(manager.get(), &MSPerformanceManager::returnRateChanged);
+        emit device->emitCustomChange({{"ReturnRate", 3}});
+        QCOMPARE(log.texts(QtCriticalMsg), QStringList());
+        QCOMPARE(manager->returnRate(), -1);
+        QCOMPARE(changed.size(), 0);
+
+        device->setAnswer("getSensorModeInfo", FakeDevice::successList({1, 1, 2, 4, 4, 5, 5}));
+        manager->getSensorMode();
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(manager->returnRate(), 3);
+        QCOMPARE(manager->modeID(), 4);
+        QCOMPARE(log.texts(QtCriticalMsg), QStringList());
+        QCOMPARE(setterCalls(), 0);
+    }
+
     void withoutADevice()
     {
         MSPerformanceManager lone(nullptr, prompt.get(), QStringLiteral("Game"));

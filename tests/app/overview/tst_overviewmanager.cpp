@@ -1,8 +1,12 @@
+#include "DeviceTestAccess.h"
 #include "FakeDevice.h"
+#include "GuiExchangeCheck.h"
+#include "SimModel.h"
 #include "OverviewRows.h"
 #include "OverviewUnderTest.h"
 #include "TestMain.h"
 #include "TestPaths.h"
+#include "core/DeviceFactory.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "overview/OverviewManager.h"
 #include "shell/models/OverviewModel.h"
@@ -84,6 +88,7 @@ private slots:
     void readsRunOnTheWorkerWhileTheListsWait();
     void anEarlierBindingsAnswerIsDropped();
     void aDeviceThatCannotBeReadIsTold();
+    void rowsComeFromOneConfiguration();
 };
 
 void TestOverviewManager::mouseBasics_data()
@@ -439,6 +444,63 @@ void TestOverviewManager::aDeviceThatCannotBeReadIsTold()
     alone.setDevice(mouse.get());
     QVERIFY(!alone.busy());
     QCOMPARE(told.count(), 1);
+}
+
+// The keyboard's own switch decoded while the overview reads the
+// configuration's name: the rows read after it are the other
+// configuration's, so the overview is gathered again, whole from where the
+// keyboard is.
+void TestOverviewManager::rowsComeFromOneConfiguration()
+{
+    // A profile's name, and its settings word with the sleep time (byte 0).
+    constexpr quint32 NameOffset = 0xF0;
+    constexpr quint32 SleepOffset = 0x30;
+    SimHidBackend backend;
+    SimModel plugged(backend, DiyKeyboard, QStringLiteral("wired"));
+    SimFirmware& firmware = plugged.firmware;
+    const QByteArray names[] = {"Office", "Second"};
+    const char* sleeps[] = {"14000000", "2d000000"};
+    for (int profile : {0, 1}) {
+        const quint32 page = SimFirmware::keyboardProfilePage(profile);
+        firmware.writeMemory(page + NameOffset, names[profile].leftJustified(16, '\0'));
+        firmware.writeMemory(page + SleepOffset, QByteArray::fromHex(sleeps[profile]));
+    }
+    std::unique_ptr<BaseDevice> keyboard(DeviceFactory::getDevice(DiyKeyboard, QStringLiteral("wired")));
+    QVERIFY(keyboard && openAndWait(*keyboard, plugged.path()));
+    const auto close = qScopeGuard([&keyboard] {
+        const GuiExchangeCheck::TestOwnExchanges end;
+        keyboard->closeDevice();
+    });
+    {
+        // As the device list does once the keyboard is open.
+        const GuiExchangeCheck::TestOwnExchanges listing;
+        keyboard->getSupportParaInfo();
+        QCOMPARE(keyboard->enterCurrentConfiguration().index, 0);
+    }
+    const quint32 firstName = SimFirmware::keyboardProfilePage(0) + NameOffset;
+    plugged.device->holdRequestsFrom([&firmware, firstName](const QByteArray& request) {
+        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+        return memory && !memory->write && memory->address <= firstName
+            && firstName < memory->address + quint32(memory->count);
+    });
+    const auto release = qScopeGuard([&plugged] { plugged.device->holdRequests(false); });
+
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
+    fixture.engine.setDevice(keyboard.get());
+    overview.setDevice(keyboard.get());
+    QTRY_VERIFY(plugged.device->requestsWaiting() > 0);
+    plugged.pressProfileButton(1);
+    QTRY_VERIFY(DeviceTestAccess::reportsWaiting(*keyboard));
+    plugged.device->holdRequests(false);
+    QTRY_VERIFY(!overview.busy());
+    QTRY_COMPARE(keyboard->getCurConfigRecord(), 1);
+
+    const QString configuration = OverviewRows::value(overview.basicModel(), "Configuration");
+    QVERIFY(configuration == "Office" || configuration == "Second");
+    QCOMPARE(OverviewRows::value(overview.basicModel(), "Wireless sleep time"),
+             QString(configuration == "Office" ? "20min" : "45min"));
+    fixture.engine.releaseDevice(keyboard.get());
 }
 
 TAVIX_TEST_MAIN(TestOverviewManager)

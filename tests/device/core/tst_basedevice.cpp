@@ -4,12 +4,14 @@
 #include "LogCapture.h"
 #include "OpenedModel.h"
 #include "ProbeDevice.h"
+#include "RequestsAnswered.h"
 #include "SimModel.h"
 #include "core/DeviceFactory.h"
 #include "core/DeviceInfoManager.h"
 #include "protocol/CommandId.h"
 #include "transport/UHid.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMetaMethod>
 #include <QPointer>
@@ -362,17 +364,20 @@ private slots:
             &asker, readLevels,
             [&deviceReads](const QVariantMap& answer) { deviceReads.append(AreaMoves::levelsOf(answer)); },
             RequestEffect::readDevice());
-        // Both reads ran and their answers wait for this thread.
+        // Both reads ran and their answers wait for this thread, which runs
+        // no events meanwhile.
         std::atomic<bool> served {false};
         mouse.device().runRequest([&served] { served = true; }, RequestEffect::readDevice());
-        while (!served)
+        const QDeadlineTimer deadline(5000);
+        while (!served && !deadline.hasExpired())
             QThread::msleep(1);
+        QVERIFY(served);
 
         mouse.apply(move);
         QTRY_COMPARE(levels.size(), 1);
         QCOMPARE(levels.first(), AreaMoves::levelsAfter(move));
         QCOMPARE(deviceReads, QList<QVariantList> {AreaMoves::levelsBefore()});
-        QTest::qWait(50);
+        QVERIFY(requestsAnswered(mouse.device()));
         QCOMPARE(levels.size(), 1);
     }
 

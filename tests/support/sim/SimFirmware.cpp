@@ -387,6 +387,23 @@ QStringList SimFirmware::memoryRequests() const
     return requests;
 }
 
+int SimFirmware::readsOver(quint32 address, int from) const
+{
+    int reads = 0;
+    const QList<Received> requests = received();
+    for (int at = std::max(from, 0); at < requests.size(); ++at) {
+        const Received& request = requests.at(at);
+        if (request.commandId != CommandId::ReadDeviceMemory)
+            continue;
+        int count = 0;
+        quint32 start = 0;
+        if (memoryHeader(request.bytes.mid(int(m_table.at(request.commandId).size())), &count, &start)
+            && start <= address && address < start + quint32(count))
+            ++reads;
+    }
+    return reads;
+}
+
 std::optional<SimFirmware::MemoryRequest> SimFirmware::memoryRequestOf(const QByteArray& written) const
 {
     const QByteArray request = written.leftJustified(ReportSize, '\0');

@@ -165,6 +165,9 @@ public:
     // 0x2c" and "write 4 at 0x2c: a5 01 01 5a" (the data bytes the request
     // carried, whatever its count).
     QStringList memoryRequests() const;
+    // How many of the device-memory reads received, from the request at from
+    // (in received()) on, cover address: how often the device was read there.
+    int readsOver(quint32 address, int from = 0) const;
     // The device-memory request a report carries, as it arrives; none for
     // another request.
     std::optional<MemoryRequest> memoryRequestOf(const QByteArray& request) const;
