@@ -231,6 +231,8 @@ void BaseDevice::settleConfiguration()
     afterUnlock([this] {
         if (const RequestRunner runner = requestRunner())
             runner([this] { readWhereTheDeviceIs(); }, RequestEffect::settleConfiguration());
+        else
+            qCInfo(lcDevice) << "No request runner: where the device is is not read";
     });
 }
 
