@@ -49,9 +49,8 @@ bool RequestQueue::replaceSwitch(const Request& request)
 // that asked for it so far: a flood of them needs no other.
 bool RequestQueue::settleWaits(const BaseDevice* device) const
 {
-    return std::any_of(m_requests.cbegin(), m_requests.cend(), [device](const Request& queued) {
-        return queued.device == device && queued.effect.settles();
-    });
+    return std::any_of(m_requests.cbegin(), m_requests.cend(),
+                       [device](const Request& queued) { return queued.device == device && queued.effect.settles(); });
 }
 
 RequestQueue::Request RequestQueue::take(int at)

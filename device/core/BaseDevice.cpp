@@ -402,20 +402,18 @@ void BaseDevice::connectTransport()
     // Numbered where the transport passes it on, before the reply to any
     // request sent after it; the report shares its block with the
     // transport's ring, so its bytes are copied out on the ring's own thread.
-    connect(
-        m_transport, &Passage::emitRecvCmd, this,
-        OrderedCall([this, current](const QByteArray& report) {
-            QByteArray own(report.constData(), report.size());
-            const quint64 heard = ++m_reportsHeard;
-            invokeOrdered(
-                this,
-                [this, current, own, heard] {
-                    if (current())
-                        queueReport(own, heard);
-                },
-                Qt::QueuedConnection);
-        }),
-        Qt::DirectConnection);
+    connect(m_transport, &Passage::emitRecvCmd, this, OrderedCall([this, current](const QByteArray& report) {
+                QByteArray own(report.constData(), report.size());
+                const quint64 heard = ++m_reportsHeard;
+                invokeOrdered(
+                    this,
+                    [this, current, own, heard] {
+                        if (current())
+                            queueReport(own, heard);
+                    },
+                    Qt::QueuedConnection);
+            }),
+            Qt::DirectConnection);
 }
 
 // The bytes are copied out, so that what is decoded is this thread's own.

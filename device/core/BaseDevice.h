@@ -29,8 +29,8 @@
 #include <deque>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <utility>
