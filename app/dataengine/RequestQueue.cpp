@@ -15,6 +15,8 @@ void RequestQueue::append(Request request)
         dropAfterSwitch(request.device);
     if (request.effect.isDeviceSwitch() && replaceSwitch(request))
         return;
+    if (request.effect.settles() && settleWaits(request.device))
+        return;
     m_requests.append(std::move(request));
     changedAt(m_requests.size() - 1);
 }
@@ -41,6 +43,14 @@ bool RequestQueue::replaceSwitch(const Request& request)
     waiting->map = request.map;
     changedAt(int(waiting - m_requests.begin()));
     return true;
+}
+
+// The read of where the device is that waits will run after every report
+// that asked for it so far: a flood of them needs no other.
+bool RequestQueue::settleWaits(const BaseDevice* device) const
+{
+    return std::any_of(m_requests.cbegin(), m_requests.cend(),
+                       [device](const Request& queued) { return queued.device == device && queued.effect.settles(); });
 }
 
 RequestQueue::Request RequestQueue::take(int at)

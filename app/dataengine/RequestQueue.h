@@ -39,7 +39,7 @@ public:
 
     // Queues request; a device's own switch first drops the reads of what
     // its earlier switches brought, and takes the place of its switch that
-    // waits.
+    // waits. A read settling where a device is waits once per device.
     void append(Request request);
     Request take(int at);
     // Takes out, in order, the requests taken answers for.
@@ -56,6 +56,7 @@ public:
 private:
     void dropAfterSwitch(const BaseDevice* device);
     bool replaceSwitch(const Request& request);
+    bool settleWaits(const BaseDevice* device) const;
     bool takesRunDevice(const Request& request) const;
     // Every change to the list and to the run comes through here.
     void changedAt(int at);

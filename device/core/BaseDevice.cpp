@@ -399,24 +399,36 @@ void BaseDevice::connectTransport()
         },
         Qt::DirectConnection);
     connect(this, &BaseDevice::emitlistenDevice, m_transport, &Passage::listenDevice, Qt::QueuedConnection);
-    connect(m_transport, &Passage::emitRecvCmd, this, OrderedCall([this, current](QByteArray report) {
-                if (current())
-                    receiveReport(report);
+    // Numbered where the transport passes it on, before the reply to any
+    // request sent after it; the report shares its block with the
+    // transport's ring, so its bytes are copied out on the ring's own thread.
+    connect(m_transport, &Passage::emitRecvCmd, this, OrderedCall([this, current](const QByteArray& report) {
+                QByteArray own(report.constData(), report.size());
+                const quint64 heard = ++m_reportsHeard;
+                invokeOrdered(
+                    this,
+                    [this, current, own, heard] {
+                        if (current())
+                            queueReport(own, heard);
+                    },
+                    Qt::QueuedConnection);
             }),
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
 }
 
-// The report shares its block with the transport's ring, which lets it go
-// on its own thread inside Qt, where the thread checker cannot see it: the
-// bytes are copied out, so that what is decoded is this thread's own.
+// The bytes are copied out, so that what is decoded is this thread's own.
 void BaseDevice::receiveReport(QByteArray report)
 {
-    QByteArray own(report.constData(), report.size());
+    queueReport(QByteArray(report.constData(), report.size()), ++m_reportsHeard);
+}
+
+void BaseDevice::queueReport(QByteArray report, quint64 heard)
+{
     {
         const std::lock_guard<std::mutex> guard(m_reportsLock);
         if (m_reportsStopped)
             return;
-        m_pendingReports.push_back(std::move(own));
+        m_pendingReports.emplace_back(std::move(report), heard);
     }
     decodePendingReports();
 }
@@ -441,7 +453,8 @@ void BaseDevice::decodePendingReports()
             const std::lock_guard<std::mutex> guard(m_reportsLock);
             if (m_pendingReports.empty())
                 return;
-            report = std::move(m_pendingReports.front());
+            report = std::move(m_pendingReports.front().first);
+            m_decodedReport = m_pendingReports.front().second;
             m_pendingReports.pop_front();
         }
         const int length = std::min<int>(report.size(), HidReport::Size);
@@ -450,6 +463,7 @@ void BaseDevice::decodePendingReports()
         m_reportLength = length;
         RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
         m_reportLength = HidReport::Size;
+        m_decodedReport = std::numeric_limits<quint64>::max();
     }
 }
 

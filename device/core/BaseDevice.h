@@ -30,6 +30,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -258,7 +259,9 @@ public:
     // index + areaOffset (1: the configuration's own), or, whatever the
     // cause, of the account's copy while the object works in the account's
     // copies. The program asks a move it makes as a switch (RequestEffect).
-    // Under the device lock.
+    // A switch reported before the program's last switch entered crossed it:
+    // it moves nothing, and the device is asked where it is instead (the
+    // move then as found by a read). Under the device lock.
     void enterConfiguration(int index, ConfigEntry cause, int areaOffset = 1);
     // Whether this model keeps an account's copy of its configurations.
     bool keepsAccountArea();
@@ -941,8 +944,10 @@ protected:
     // The AI key's value in bytes 2-5.
     void decodeAiKey(const QByteArray& report);
     // Records a profile the device switched to and, when it changed, sends
-    // its name a moment later; false for a profile it cannot have.
-    bool switchProfile(int index);
+    // its name a moment later; answers the profile this object is in then
+    // (another for a switch that crossed the program's), none for a profile
+    // the device cannot have.
+    std::optional<int> switchProfile(int index);
     // Sends the name of the profile switched to, read a moment later.
     void announceProfileName(int index);
     // Hands announce the DPI list, cached or, when it is not, once the
@@ -1164,7 +1169,14 @@ private:
     void openBleDevice(const QString& mac);
     void createProtocol();
     void connectTransport();
+    // heard: the report's number in m_reportsHeard.
+    void queueReport(QByteArray report, quint64 heard);
     void decodePendingReports();
+    // Asks the device, on the worker, which configuration it is in, once
+    // per device however many reports ask; a move found is told as the
+    // device's own switch is.
+    void settleConfiguration();
+    void readWhereTheDeviceIs();
     // After the outermost release: reports that waited are decoded on this
     // object's thread.
     void resumeWaitingReports() const;
@@ -1178,9 +1190,20 @@ private:
     // A new connection is not gone.
     void clearGone();
     mutable std::recursive_mutex m_deviceMutex;
-    // Reports received while another thread held the device, oldest first.
+    // Reports received while another thread held the device, oldest first,
+    // with their numbers.
     mutable std::mutex m_reportsLock;
-    std::deque<QByteArray> m_pendingReports;
+    std::deque<std::pair<QByteArray, quint64>> m_pendingReports;
+    // Counts the reports the device sent as they are passed on, on the
+    // transport's thread before the reply to any later request: a number
+    // at most m_heardAtSelection came before the program's last switch
+    // entered.
+    std::atomic<quint64> m_reportsHeard {0};
+    // Under the device lock: the number of the report decoded, the largest
+    // outside the decoding; m_reportsHeard as the program's last switch
+    // entered.
+    quint64 m_decodedReport = std::numeric_limits<quint64>::max();
+    quint64 m_heardAtSelection = 0;
     bool m_reportsStopped = false;
     RequestRunner requestRunner() const;
     mutable std::mutex m_runnerLock;

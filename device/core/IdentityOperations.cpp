@@ -193,6 +193,18 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
 {
     const DeviceLock lock(this);
     const int left = m_curConfig;
+    // Which of the two switches the device made last is not known here: a
+    // report sent before the program's switch landed may be decoded after it
+    // entered.
+    if (cause == ConfigEntry::Reported && index != left && m_decodedReport <= m_heardAtSelection) {
+        qCInfo(lcDevice).nospace() << "A switch to configuration " << index
+                                   << " reported before the program's switch to " << left
+                                   << " entered: the device is asked where it is";
+        settleConfiguration();
+        return;
+    }
+    if (cause == ConfigEntry::Selected)
+        m_heardAtSelection = m_reportsHeard;
     // An unknown configuration (-1, after a reset) has no copy, leaves the
     // addresses where they are and keeps no caches.
     const int area = index + (m_accountCopies && index != -1 ? ModelData::AccountAreaOffset : areaOffset);
@@ -212,6 +224,30 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
         if (const RequestRunner runner = requestRunner())
             runner([] {}, RequestEffect::deviceSwitched());
     });
+}
+
+void BaseDevice::settleConfiguration()
+{
+    afterUnlock([this] {
+        if (const RequestRunner runner = requestRunner())
+            runner([this] { readWhereTheDeviceIs(); }, RequestEffect::settleConfiguration());
+        else
+            qCInfo(lcDevice) << "No request runner: where the device is is not read";
+    });
+}
+
+void BaseDevice::readWhereTheDeviceIs()
+{
+    const DeviceLock lock(this);
+    const int left = m_curConfig;
+    const int index = enterCurrentConfiguration().index;
+    if (index < 0 || index == left)
+        return;
+    emitAfterUnlock(&BaseDevice::emitCustomChange,
+                    {{QStringLiteral("DeviceName"), m_deviceName}, {QStringLiteral("CurConfigID"), index}});
+    if (left != -1)
+        invokeOrdered(
+            this, [this, index] { announceProfileName(index); }, Qt::QueuedConnection);
 }
 
 bool BaseDevice::keepsAccountArea()

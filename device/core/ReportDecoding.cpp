@@ -126,9 +126,10 @@ void BaseDevice::withDpiList(const std::function<QVariantMap(const QVariantMap& 
 void BaseDevice::decodeProfileSwitch(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
-    const int index = bytes[2];
-    if (!switchProfile(index))
+    const std::optional<int> entered = switchProfile(bytes[2]);
+    if (!entered)
         return;
+    const int index = *entered;
     const QString battery = batteryText(bytes[8]);
     emitBattery(battery,
                 {{QStringLiteral("CurConfigID"), index},
@@ -140,9 +141,10 @@ void BaseDevice::decodeProfileSwitch(const QByteArray& report)
 void BaseDevice::decodeProfileStatus(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
-    const int index = bytes[2] >> 4;
-    if (!switchProfile(index))
+    const std::optional<int> entered = switchProfile(bytes[2] >> 4);
+    if (!entered)
         return;
+    const int index = *entered;
     const quint16 status = qFromLittleEndian<quint16>(bytes + 8);
     const QString battery = batteryText(bytes[10]);
     emitBattery(battery,
@@ -157,9 +159,10 @@ void BaseDevice::decodeProfileStatus(const QByteArray& report)
 void BaseDevice::decodePackedStatus(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
-    const int index = bytes[2] >> 4;
-    if (!switchProfile(index))
+    const std::optional<int> entered = switchProfile(bytes[2] >> 4);
+    if (!entered)
         return;
+    const int index = *entered;
     const quint16 status = qFromLittleEndian<quint16>(bytes + 10);
     emitAfterUnlock(&BaseDevice::emitCustomChange,
                     {{QStringLiteral("Electricity"), std::min<int>(bytes[9], MaxBattery)},
@@ -184,17 +187,18 @@ void BaseDevice::emitBattery(const QString& battery, const QVariantMap& status)
 
 // The name of a profile the device switched to is read a moment later, on
 // this thread's event loop: the device is still busy switching.
-bool BaseDevice::switchProfile(int index)
+std::optional<int> BaseDevice::switchProfile(int index)
 {
     if (index >= m_maxConfigNum) {
         qCDebug(lcDevice) << "Report of profile" << index << "which the device does not have";
-        return false;
+        return std::nullopt;
     }
     const int left = m_curConfig;
     enterConfiguration(index, ConfigEntry::Reported);
-    if (left != -1 && left != index)
-        announceProfileName(index);
-    return true;
+    const int entered = m_curConfig;
+    if (left != -1 && left != entered)
+        announceProfileName(entered);
+    return entered;
 }
 
 // The device is still switching: its name is asked for a moment later, and

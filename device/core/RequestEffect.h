@@ -41,6 +41,15 @@ public:
         effect.m_afterSwitch = true;
         return effect;
     }
+    // A read of which configuration the device is in, after a switch it
+    // reported crossed one the program made: one waits per device, however
+    // many such reports come.
+    static RequestEffect settleConfiguration()
+    {
+        RequestEffect effect = readDevice();
+        effect.m_settles = true;
+        return effect;
+    }
     static RequestEffect close() { return {Kind::Close, {}, false, false}; }
     // Work that has the device to itself for a while (an upgrade, a pairing
     // through its receiver): it waits for a profile run on the device, and
@@ -52,6 +61,7 @@ public:
     bool byDevice() const { return m_byDevice; }
     bool isDeviceSwitch() const { return m_kind == Kind::Switch && m_byDevice; }
     bool afterSwitch() const { return m_afterSwitch; }
+    bool settles() const { return m_settles; }
     // The one rule for a read's answer: entryAtStart is the device's entry
     // count as the read began, entryNow its count as the answer arrives.
     bool answerStands(quint64 entryAtStart, quint64 entryNow) const
@@ -79,5 +89,6 @@ private:
     bool m_everyPart;
     bool m_byDevice;
     bool m_afterSwitch = false;
+    bool m_settles = false;
     bool m_ofConfiguration = false;
 };

@@ -385,4 +385,5 @@ private:
 
     // The parts of applyStatusReport.
     void announceConfigChange(int configuration, const std::optional<QString>& knownName);
+    void applyCrossedStatus(const MouseStatusReport& report);
 };

@@ -58,6 +58,12 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     const int left = m_curConfig;
     if (switched)
         enterConfiguration(report.configuration, ConfigEntry::Reported);
+    // A switch that crossed the program's moved nothing: the level and rate
+    // it reports are of a configuration the mouse may have left.
+    if (switched && m_curConfig != report.configuration) {
+        applyCrossedStatus(report);
+        return;
+    }
     // A switched configuration is all the report says: its level and rate
     // are that configuration's, not changes.
     if (switched && left != -1) {
@@ -92,6 +98,20 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
         emit emitCustomChange(status);
         if (internet)
             emit emitInternetChange(status);
+    });
+}
+
+// Only the battery, and the configuration this object stays in.
+void Mouse::applyCrossedStatus(const MouseStatusReport& report)
+{
+    const QString battery = QString::number(std::min(report.battery, MaxBattery));
+    const QVariantMap status {{QStringLiteral("Electricity"), battery},
+                              {QStringLiteral("BatStatus"), report.batteryStatus},
+                              {QStringLiteral("CurConfigID"), m_curConfig.load()},
+                              {QStringLiteral("DeviceName"), m_deviceName}};
+    afterUnlock([this, battery, status] {
+        emit emitBattreyChange(battery);
+        emit emitCustomChange(status);
     });
 }
 

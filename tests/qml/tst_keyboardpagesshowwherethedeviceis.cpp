@@ -202,6 +202,12 @@ void seedPerformanceWord(Moves& moves)
     moves.device().firmware.writeMemory(inProfile(1, SleepAndPerformanceOffset), QByteArray::fromHex("2d020000"));
 }
 
+// Hyper Core and 10 min in the third.
+void seedThirdWord(Moves& moves)
+{
+    moves.device().firmware.writeMemory(inProfile(2, SleepAndPerformanceOffset), QByteArray::fromHex("0a010000"));
+}
+
 QString performanceShown(const Moves& moves)
 {
     for (int card = 1; card <= 3; ++card) {
@@ -295,7 +301,7 @@ const Moves::Pages Pages = {
     {"settings", Korrin, Moves::Kind::Keyboard, 4, 0, QStringLiteral("kbSettingPage"), false, seedPerformanceWord,
      [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); }, sleepHeld,
      inProfileAt(SleepAndPerformanceOffset),
-     [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }},
+     [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }, {}, {}, seedThirdWord},
     {"remap", Korrin, Moves::Kind::Keyboard, 2, 0, QStringLiteral("kbRemapPage"), true, seedKeys, keysShown, keysHeld,
      keyRecordOfAIn, changeKeys, remapLoaded, chooseKeyA},
 };
@@ -317,6 +323,8 @@ private slots:
     void cleanup() { moves.cleanup(); }
     void pageEndsWhereTheWindowSays_data() { ConfigurationMoves::addRows(Pages); }
     void pageEndsWhereTheWindowSays() { moves.run(Pages); }
+    void pageEndsWhereTheDeviceIsAfterCrossedSwitches_data() { ConfigurationMoves::addCrossingRows(Pages); }
+    void pageEndsWhereTheDeviceIsAfterCrossedSwitches() { moves.runCrossing(Pages); }
 };
 
 TAVIX_TEST_MAIN(TestKeyboardPagesShowWhereTheDeviceIs)

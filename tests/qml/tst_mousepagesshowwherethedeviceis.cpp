@@ -202,7 +202,8 @@ const Moves::Pages Pages = {
      [](Moves& moves) { moves.clickAcross(QStringLiteral("debounceMark16"), 0.5); }},
     {"settings", Oskel, Moves::Kind::Mouse, 24, 0, QStringLiteral("msSettingPage"), false, seedSleep,
      [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); }, sleepHeld,
-     inArea(SleepTimeOffset), [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }},
+     inArea(SleepTimeOffset), [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }, {}, {},
+     [](Moves& moves) { writeIn(moves, 2, SleepTimeOffset, QByteArray(1, 10)); }},
     {"remap", Oskel, Moves::Kind::Mouse, 21, 0, QStringLiteral("msRemapPage"), false, seedButtons, buttonsShown,
      buttonsHeld, inArea(KeyRecordsOffset), changeButtons},
 };
@@ -224,6 +225,8 @@ private slots:
     void cleanup() { moves.cleanup(); }
     void pageEndsWhereTheWindowSays_data() { ConfigurationMoves::addRows(Pages); }
     void pageEndsWhereTheWindowSays() { moves.run(Pages); }
+    void pageEndsWhereTheDeviceIsAfterCrossedSwitches_data() { ConfigurationMoves::addCrossingRows(Pages); }
+    void pageEndsWhereTheDeviceIsAfterCrossedSwitches() { moves.runCrossing(Pages); }
 };
 
 TAVIX_TEST_MAIN(TestMousePagesShowWhereTheDeviceIs)

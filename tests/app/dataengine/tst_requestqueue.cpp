@@ -44,6 +44,7 @@ const std::map<QString, Kind> Kinds = {
     {"deviceRead", deviceTask(&RequestEffect::readDevice)},
     {"deviceSwitch", deviceTask(&RequestEffect::deviceSwitched)},
     {"afterSwitch", deviceTask(&RequestEffect::readAfterSwitch)},
+    {"settle", deviceTask(&RequestEffect::settleConfiguration)},
     {"close", deviceTask(&RequestEffect::close)},
     {"takeOver", deviceTask(&RequestEffect::takeOver)},
 };
@@ -124,6 +125,7 @@ private slots:
         QTest::newRow("write: a write") << "write" << "A" << "write" << false << "hold";
         QTest::newRow("write: the user's switch") << "switch" << "A" << "write" << false << "hold";
         QTest::newRow("write: the device's own switch") << "deviceSwitch" << "A" << "write" << true << "serve";
+        QTest::newRow("write: a read of where the device is") << "settle" << "A" << "write" << false << "serve";
         QTest::newRow("write: a close") << "close" << "A" << "write" << false << "hold";
         QTest::newRow("write: a take-over of it among others") << "takeOver" << "B+A" << "write" << false << "hold";
         QTest::newRow("write: a take-over of others") << "takeOver" << "B" << "write" << false << "serve";
@@ -162,6 +164,9 @@ private slots:
         QTest::newRow("another device's switch leaves them")
             << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "deviceSwitch s2 B"}
             << QStringList {"s1", "r1", "s2"};
+        QTest::newRow("one read of where a device is waits, for every report crossing the program's switch")
+            << QStringList {"settle a1 A", "read p A", "deviceSwitch s1 A", "settle a2 A", "settle b1 B", "settle b2 B"}
+            << QStringList {"a1", "p", "s1", "b1"};
         QTest::newRow("the device's switch leaves the user's")
             << QStringList {"switch u1 A", "deviceSwitch s1 A"} << QStringList {"u1", "s1"};
         QTest::newRow("the user's switches all stay")

@@ -108,6 +108,7 @@ void ConfigurationMoves::init()
 void ConfigurationMoves::cleanup()
 {
     ConfigureTiming::setForTest({});
+    m_third = Third::None;
     m_told.reset();
     m_harness.reset();
     if (m_device)
@@ -156,6 +157,11 @@ void ConfigurationMoves::seed()
         m_device->firmware.writeMemory(nameIn(configuration),
                                        QByteArray(configuration == 0 ? "Office" : "Second").leftJustified(16, '\0'));
     m_page->seed(*this);
+    if (m_third == Third::None)
+        return;
+    if (m_third == Third::Listed)
+        m_device->firmware.writeMemory(nameIn(2), QByteArray("Third").leftJustified(16, '\0'));
+    m_page->seedThird(*this);
 }
 
 void ConfigurationMoves::pressConfigurationButton(int configuration)
@@ -164,6 +170,26 @@ void ConfigurationMoves::pressConfigurationButton(int configuration)
         mouse().pressConfigurationButton(configuration);
     else
         m_device->pressProfileButton(configuration);
+}
+
+int ConfigurationMoves::firmwareIn() const
+{
+    if (onMouse())
+        return quint8(mouse().firmware.memory(SimNordic54Mouse::ConfigWord, 1).at(0));
+    return quint8(m_device->firmware.memory(SimFirmware::KeyboardProfileSelection + 1, 1).at(0));
+}
+
+// The program's switch waits on the device as it writes which configuration
+// the device is in, holding the device object meanwhile, and every request
+// after it.
+void ConfigurationMoves::holdTheProgramsSwitch()
+{
+    const quint32 selection = onMouse() ? SimNordic54Mouse::ConfigWord : SimFirmware::KeyboardProfileSelection;
+    const SimFirmware& firmware = m_device->firmware;
+    m_device->device->holdRequestsFrom([&firmware, selection](const QByteArray& request) {
+        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+        return memory && memory->write && memory->address == selection;
+    });
 }
 
 quint32 ConfigurationMoves::nameIn(int configuration) const
@@ -197,6 +223,8 @@ void ConfigurationMoves::plugIn()
     DeviceInfo* listed = list->deviceHandler()->getDevicesInfoList().at(0);
     QTRY_VERIFY_WITH_TIMEOUT(listed->getDeviceDataInfo().isOpen, TimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(configurations(m_harness)->findConfigIndexById(1) >= 0, TimeoutMs);
+    if (m_third == Third::Listed)
+        QTRY_VERIFY_WITH_TIMEOUT(configurations(m_harness)->findConfigIndexById(2) >= 0, TimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("enterDevice")), TimeoutMs);
 }
 
@@ -402,6 +430,76 @@ void ConfigurationMoves::run(const Pages& pages)
     const int moved = int(heldValues(0) != before[0]) + int(heldValues(1) != before[1]);
     const bool changed = event == OwnSwitchAndBack || event == ProgramBackInTheFollow;
     QVERIFY2(moved == int(changed), qPrintable(QStringLiteral("%1 | %2").arg(heldValues(0), heldValues(1))));
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}
+
+void ConfigurationMoves::addCrossingRows(const Pages& pages)
+{
+    QTest::addColumn<int>("pageRow");
+    QTest::addColumn<bool>("adding");
+    for (int row = 0; row < int(pages.size()); ++row) {
+        const Page& page = pages[std::size_t(row)];
+        if (!page.seedThird)
+            continue;
+        QTest::addRow("%s: the tile of a third configuration, the device's own switch and back crossing it", page.name)
+            << row << false;
+        QTest::addRow("%s: a third configuration added, the device's own switch and back crossing it", page.name)
+            << row << true;
+    }
+}
+
+void ConfigurationMoves::runCrossing(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    QFETCH(bool, adding);
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    m_third = adding ? Third::Unlisted : Third::Listed;
+    plugIn();
+    ConfigureManager* window = configurations(m_harness);
+    BaseDevice* device = devicePage()->currentDevice();
+    const QString before[] = {heldValues(0), heldValues(1), heldValues(2)};
+    QVERIFY(before[0] != before[2] && before[1] != before[2]);
+    openSettled();
+    moving();
+
+    // The device's button pressed to configuration 1 and back to 0 after the
+    // program read where the device is and before its switch landed: the
+    // device ends on configuration 2, its reports sent before.
+    holdTheProgramsSwitch();
+    const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
+    if (adding)
+        QVERIFY(window->addDeviceConfigInfo({{QStringLiteral("Name"), QStringLiteral("Third")}}));
+    else
+        QVERIFY(window->setDeviceDefaultConfig(window->findConfigIndexById(2)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->device->requestsWaiting() > 0, TimeoutMs);
+    pressConfigurationButton(1);
+    pressConfigurationButton(0);
+    QVERIFY(m_device->device->waitInputTaken(TimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
+    m_device->device->holdRequests(false);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_told->isEmpty(), TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), 2, TimeoutMs);
+    waitForPage();
+    settled();
+    QCOMPARE(firmwareIn(), 2);
+    QCOMPARE(device->getCurConfigRecord(), 2);
+    QCOMPARE(window->currentConfigId(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(2), TimeoutMs);
+    settled();
+    QCOMPARE(shownValues(), heldValues(2));
+
+    // A change lands where the device is, and nowhere else.
+    const QString third = heldValues(2);
+    m_page->change(*this);
+    QTRY_VERIFY_WITH_TIMEOUT(heldValues(2) != third, TimeoutMs);
+    settled();
+    QCOMPARE(heldValues(0), before[0]);
+    QCOMPARE(heldValues(1), before[1]);
+    QCOMPARE(shownValues(), heldValues(2));
+    QCOMPARE(device->getCurConfigRecord(), 2);
     m_harness.reset();
     QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
 }

@@ -62,6 +62,9 @@ public:
         // once it has (none: empty).
         std::function<bool(const ConfigurationMoves&)> loaded = {};
         std::function<void(ConfigurationMoves&)> choose = {};
+        // Configuration 2 given values of its own, for the rows with a third
+        // configuration (none: the page has none of them).
+        std::function<void(ConfigurationMoves&)> seedThird = {};
     };
     using Pages = std::vector<Page>;
 
@@ -72,6 +75,14 @@ public:
     static void addRows(const Pages& pages);
     // The row fetched.
     void run(const Pages& pages);
+    // The rows with a third configuration, of the pages that seed one: the
+    // program's own switch to it (its tile, or the add that makes it) is
+    // crossed by the device's own switch and back, whose reports come in
+    // while the program's switch waits on the device and are decoded once it
+    // entered. Each ends with the window, the device object and the device
+    // on the third configuration, and a change landing there.
+    static void addCrossingRows(const Pages& pages);
+    void runCrossing(const Pages& pages);
     // The window follows the device's own switch only after a while the
     // rows act in; init sets it, cleanup closes the window and unplugs.
     static void init();
@@ -100,6 +111,9 @@ private:
     void seed();
     void pressConfigurationButton(int configuration);
     quint32 nameIn(int configuration) const;
+    // The configuration the simulated device is in.
+    int firmwareIn() const;
+    void holdTheProgramsSwitch();
     void plugIn();
     void enterPage();
     void enterTab();
@@ -119,4 +133,7 @@ private:
     std::unique_ptr<SimModel> m_device;
     const Page* m_page = nullptr;
     std::unique_ptr<QSignalSpy> m_told;
+    // Configuration 2 seeded, and named (listed) or left for an add.
+    enum class Third { None, Listed, Unlisted };
+    Third m_third = Third::None;
 };
