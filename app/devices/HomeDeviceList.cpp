@@ -457,6 +457,9 @@ void DeviceListManager::initCurConfig()
     }
 }
 
+// Read again when the device moved during the read. Not a read after a
+// switch: that would take the place of the device's own name read waiting,
+// and with it the notice of the switch.
 void DeviceListManager::showCurrentConfig(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
@@ -468,5 +471,5 @@ void DeviceListManager::showCurrentConfig(DeviceInfo* record)
             if (held && name)
                 showConfigName(held, *name);
         },
-        RequestEffect::readAfterSwitch());
+        RequestEffect::readConfiguration());
 }
