@@ -377,11 +377,17 @@ void MSDpiManager::showLevelValues(const DpiModel::DpiInfo& level)
     setCurDpiXYOpen(level.OpenXY);
 }
 
+// A reported level is the configuration's the mouse is in (its report was
+// decoded just before this signal): over levels read in another one it would
+// name another resolution, or none. No level is chosen then, until that
+// configuration's levels are read with its own level.
 void MSDpiManager::slot_CustomChange(const QVariantMap& customData)
 {
     const auto level = customData.constFind(QStringLiteral("DpiCurrentLevel"));
-    if (level != customData.cend())
-        setGridViewIndex(level->toInt());
+    if (level == customData.cend())
+        return;
+    const bool levelsThere = !m_device || m_device->entryCount() == m_heldLevels.entry;
+    setGridViewIndex(levelsThere ? level->toInt() : 0);
 }
 
 void MSDpiManager::slot_DPICurLevelInfoChanged(const QVariantMap& map)

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -518,20 +519,15 @@ BaseDevice::RequestRunner BaseDevice::requestRunner() const
     return m_requestRunner;
 }
 
-void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap))
-{
-    requestRead(std::move(read), signal, RequestEffect::readDevice());
-}
-
+// A refused read answers no map (std::nullopt), so that nothing goes out.
 void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap),
                              const RequestEffect& effect)
 {
-    runRequest(
-        [this, read = std::move(read), signal] {
-            const QVariantMap answer = read();
-            if (!answer.isEmpty())
-                invokeOrdered(
-                    this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
+    askRequest(
+        this, [read = std::move(read)](BaseDevice&) { return std::optional<QVariantMap>(read()); },
+        [this, signal](const std::optional<QVariantMap>& answer) {
+            if (answer && !answer->isEmpty())
+                emit(this->*signal)(*answer);
         },
         effect);
 }

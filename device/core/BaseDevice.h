@@ -865,11 +865,11 @@ protected:
     // never wait for the device or call back into it while it is held.
     void afterUnlock(std::function<void()> work) const;
     // Hands read (device I/O, which takes the device lock itself) to the
-    // request runner; a non-empty map it answers goes out as signal on this
-    // object's thread. Without a runner it is refused.
-    void requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap));
-    // The same, for a request that does more than read (a check that may
-    // switch the configuration back is asked as a switch).
+    // request runner as askRequest does, under its rule for the effect
+    // stated (every caller states it): a non-empty map it answers goes out
+    // as signal on this object's thread, a read of a configuration's values
+    // only while the device is still where the read began. Without a runner
+    // it is refused, and nothing goes out.
     void requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap),
                      const RequestEffect& effect);
 
@@ -952,7 +952,9 @@ protected:
     void announceProfileName(int index);
     // Hands announce the DPI list, cached or, when it is not, once the
     // request runner has read it; a non-empty map it answers goes out as
-    // emitDpiChange. Called under the device lock; announce runs under it.
+    // emitDpiChange, only while the device is still in the configuration
+    // it was called in. Called under the device lock; announce runs under
+    // it.
     void withDpiList(const std::function<QVariantMap(const QVariantMap& list)>& announce);
     // The one place a switch the device made (profile or configuration, by
     // its report) reaches the caches, under the device lock: each class drops

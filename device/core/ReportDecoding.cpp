@@ -97,7 +97,10 @@ QVariantMap BaseDevice::matchDpiLevel(const QVariantMap& list, int dpi)
 }
 
 // The decoder holds the device lock; the read, when one is needed, runs
-// where the request runner puts it and takes the lock there.
+// where the request runner puts it and takes the lock there. What a report
+// said is of the configuration it was decoded in: where the device left it
+// before the list was read, or before the answer came, nothing is told (the
+// move tells of itself), never a level with the values of another one.
 void BaseDevice::withDpiList(const std::function<QVariantMap(const QVariantMap& list)>& announce)
 {
     if (!m_dpiListCache.isEmpty()) {
@@ -106,21 +109,26 @@ void BaseDevice::withDpiList(const std::function<QVariantMap(const QVariantMap& 
             emitAfterUnlock(&BaseDevice::emitDpiChange, change);
         return;
     }
+    const quint64 reportedIn = m_entryCount;
     requestRead(
-        [this, announce] {
+        [this, announce, reportedIn] {
             // The list read frees the lock between its records: it is not
             // held around it.
             bool cached = false;
             {
                 const DeviceLock lock(this);
+                if (entryCount() != reportedIn)
+                    return QVariantMap();
                 cached = !m_dpiListCache.isEmpty();
             }
             if (!cached)
                 getDPIListInfo();
             const DeviceLock lock(this);
-            return m_dpiListCache.isEmpty() ? QVariantMap() : announce(m_dpiListCache);
+            if (entryCount() != reportedIn || m_dpiListCache.isEmpty())
+                return QVariantMap();
+            return announce(m_dpiListCache);
         },
-        &BaseDevice::emitDpiChange);
+        &BaseDevice::emitDpiChange, RequestEffect::readConfiguration());
 }
 
 void BaseDevice::decodeProfileSwitch(const QByteArray& report)

@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -205,11 +206,13 @@ private:
     }
 
     // The resolution of the level chosen typed in its field, as a user types
-    // it, and sent with Return unless left typed.
+    // it, and sent with Return unless left typed. The field shows once a
+    // level is chosen: after the mouse's own switch, once the levels of the
+    // configuration it entered are read.
     void typeValue(ViewHandler* view, const QString& value, bool sent = true)
     {
-        QQuickItem* input = valueInput();
-        QVERIFY(input && input->isVisible());
+        QQuickItem* input = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((input = valueInput()) && input->isVisible(), ScanTimeoutMs);
         click(input);
         QTRY_VERIFY(input->hasActiveFocus());
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
@@ -315,7 +318,9 @@ private slots:
     // The mouse's own button moves it to its second configuration, and a
     // level list edited while the page still shows the first is written into
     // the second: the edit is made on the second's levels, the others keep
-    // its values, and the page ends on them.
+    // its values, and the page ends on them. (A resolution is typed once the
+    // page chose a level again: over the first's levels it chooses none once
+    // the switch is reported.)
     void levelsEditedBeforeThePageReadsTheConfigurationSwitchedTo_data()
     {
         QTest::addColumn<QString>("edit");
@@ -466,6 +471,126 @@ private slots:
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }
 
+    // The mouse's own button moves it to its second configuration, where
+    // another level is chosen, while the page still shows the first one's
+    // levels: the level the mouse reports is not laid over them, and no
+    // level shows as chosen until the second one's levels are read (their
+    // read held); then its own chosen level shows over them.
+    void aReportedLevelShowsOnlyOverItsOwnConfigurationsLevels_data()
+    {
+        QTest::addColumn<QVector<quint16>>("held");
+        QTest::addColumn<int>("chosen");
+        QTest::addRow("level 4 of five") << QVector<quint16> {500, 1000, 2000, 800, 5000} << 4;
+        QTest::addRow("level 6, beyond the first one's five")
+            << QVector<quint16> {500, 1000, 2000, 4000, 5000, 6000} << 6;
+    }
+
+    void aReportedLevelShowsOnlyOverItsOwnConfigurationsLevels()
+    {
+        QFETCH(QVector<quint16>, held);
+        QFETCH(int, chosen);
+        LogCapture log;
+        TwoConfigurations two;
+        openOnTwoConfigurations(held, &two);
+        QVERIFY(two.device);
+        const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
+        two.mouse->firmware.writeMemory(two.mouse->area(1) + SimNordic54Mouse::DpiLevel,
+                                        QByteArray(1, char(chosen - 1)));
+        QCOMPARE(two.dpi->gridViewIndex(), 2);
+        const SimFirmware& firmware = two.mouse->firmware;
+        two.mouse->device->holdRequestsFrom([&firmware, second](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+            return memory && !memory->write && memory->address <= second
+                && second < memory->address + quint32(memory->count);
+        });
+        const auto inUse = [this] {
+            return MainViewHarness::visualChild(page(), QStringLiteral("currentDpi"))->property("text").toString();
+        };
+
+        two.mouse->pressConfigurationButton(1);
+        QTRY_COMPARE(two.device->getCurConfigRecord(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(two.mouse->device->requestsWaiting() > 0, ScanTimeoutMs);
+        QCOMPARE(levelsShown(), FirstShown);
+        QCOMPARE(two.dpi->gridViewIndex(), 0);
+        QCOMPARE(inUse(), QStringLiteral("\u2013"));
+
+        two.mouse->device->holdRequests(false);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(held), ScanTimeoutMs);
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(two.dpi->gridViewIndex(), chosen);
+        QCOMPARE(inUse(), QString::number(held.at(chosen - 1)));
+        QCOMPARE(chosenIn(two, 1), chosen);
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // A value typed for level 5 is given back as the mouse's DPI button
+    // moves it to level 3, or its configuration button to its other
+    // configuration: the keys typed next make a new value for the level the
+    // page shows, never one added to the value given back, and Return writes
+    // that value there.
+    void keysAfterAGiveBackNeverAddToTheValueShown_data()
+    {
+        QTest::addColumn<int>("movedTo");
+        QTest::addColumn<QByteArray>("firstAfter");
+        QTest::addColumn<QByteArray>("secondAfter");
+        QTest::addRow("the mouse's DPI button to level 3")
+            << -1 << levelsIn(SimMouse::dpiRecord({400, 800, 1200, 3200, 6400}, 2))
+            << levelsIn(SimMouse::dpiRecord({500, 1000, 2000, 4000, 5000}, 1));
+        QTest::addRow("the mouse's button to its other configuration")
+            << 1 << levelsIn(SimMouse::dpiRecord(1)) << levelsIn(SimMouse::dpiRecord({500, 1200, 2000, 4000, 5000}, 1));
+    }
+
+    void keysAfterAGiveBackNeverAddToTheValueShown()
+    {
+        QFETCH(int, movedTo);
+        QFETCH(QByteArray, firstAfter);
+        QFETCH(QByteArray, secondAfter);
+        LogCapture log;
+        TwoConfigurations two;
+        openOnTwoConfigurations({500, 1000, 2000, 4000, 5000}, &two);
+        QVERIFY(two.device);
+        const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
+        const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
+        click(cell(5));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 5);
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        typeValue(two.view, QStringLiteral("7000"), false);
+        QQuickItem* input = valueInput();
+
+        ToastLog toastLog(two.view->promptManager());
+        if (movedTo < 0) {
+            two.mouse->firmware.writeMemory(two.mouse->area(0) + SimNordic54Mouse::DpiLevel, QByteArray(1, 2));
+            two.mouse->sendStatus(0, 2, 50, 0, 0x01);
+        } else {
+            two.mouse->pressConfigurationButton(movedTo);
+        }
+        const QStringList levelsAfter = movedTo < 0 ? FirstShown : texts({500, 1000, 2000, 4000, 5000});
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), levelsAfter, ScanTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(two.dpi->gridViewIndex(), movedTo < 0 ? 3 : 2, ScanTimeoutMs);
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(toastLog.shown().size(), 1);
+
+        for (const char key : QByteArray("1200"))
+            QTest::keyClick(two.view, key);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("1200"));
+        QTest::keyClick(two.view, Qt::Key_Return);
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(levelsAt(two.mouse->firmware, first), firstAfter);
+        QCOMPARE(levelsAt(two.mouse->firmware, second), secondAfter);
+        QTRY_COMPARE(input->property("text").toString(), QStringLiteral("1200"));
+        QCOMPARE(toastLog.shown().size(), 1);
+        harness.reset();
+        QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
     // The mouse's own button moves it to its second configuration, a level
     // is added there, and the tile of the first configuration is clicked
     // while the add waits on the mouse: the added level is chosen where the
@@ -605,10 +730,12 @@ private slots:
         two.mouse->device->holdRequests(true);
         const QByteArrayList before = held();
         ToastLog toasts(two.view->promptManager());
+        // A resolution is refused at once: the page chooses no level over
+        // the levels left once the switch is reported.
         if (edit == QLatin1String("chosen"))
             click(cell(5));
         else
-            QVERIFY(two.dpi->updatCurrentDpiValue(5, 1200, 1200));
+            QVERIFY(!two.dpi->updatCurrentDpiValue(5, 1200, 1200));
         two.mouse->device->holdRequests(false);
         QTRY_VERIFY_WITH_TIMEOUT(!toasts.isEmpty(), ScanTimeoutMs);
         QTRY_VERIFY(!two.engine->busy());

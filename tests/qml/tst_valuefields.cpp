@@ -501,6 +501,51 @@ private slots:
         }
         QCOMPARE(input->property("text").toString(), QString::number(TypedDpi));
     }
+
+    void keysAfterEscapeReplaceTheValueShown_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+
+        QTest::newRow("dpi") << "mouse" << DpiModule << "dpiValueBoth" << "dpiInput" << "1200";
+        QTest::newRow("scroll lines") << "mouse" << ParameterModule << "scrollLines" << "scrollLinesField" << "12";
+        QTest::newRow("red") << "keyboard" << LightingModule << "colourPanel" << "channelR" << "20";
+    }
+
+    // A typing given back with Escape leaves the field's focus, not a caret
+    // after the value shown: the keys typed next make the value, which
+    // Return sends, and never add to the value given back.
+    void keysAfterEscapeReplaceTheValueShown()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, module);
+        QFETCH(QString, holder);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QQuickItem* input = openField(device, module, holder, name);
+        QVERIFY(input);
+        DevicePageWindow& page = *window(device);
+        const QString shown = input->property("text").toString();
+        QVERIFY(shown != typed);
+
+        focus(page, input);
+        retype(page, QStringLiteral("7"));
+        QTest::keyClick(page.view(), Qt::Key_Escape);
+        QCOMPARE(input->property("text").toString(), shown);
+        QVERIFY(input->hasActiveFocus());
+        for (const QChar key : typed)
+            QTest::keyClick(page.view(), key.toLatin1());
+        QCOMPARE(input->property("text").toString(), typed);
+        QTest::keyClick(page.view(), Qt::Key_Return);
+        leave(page, input);
+
+        QTRY_COMPARE(input->property("text").toString(), typed);
+        if (device == QLatin1String("mouse") && module == DpiModule)
+            QCOMPARE(dpiLevels(m_mouse->mouse()).value("DPIListX").toList().at(CurrentLevel).toInt(), typed.toInt());
+    }
 };
 
 TAVIX_TEST_MAIN(tst_ValueFields)

@@ -9,7 +9,10 @@ import QtQuick 2.15
 // page's value changed under the typing. Otherwise Qt 5 finishes editing on
 // every focus-out of acceptable text, typed or not: the field sends its text
 // only when the user changed it. After a send the field shows the page's
-// value, which follows once the page took the text.
+// value, which follows once the page took the text. A typing given back
+// (Escape, or the page's restore()) to a field that keeps its focus leaves the
+// value shown selected, until the user types or leaves: the next key replaces
+// it rather than add to a value the user never typed.
 //
 //     TextInput { id: input; TypedText { textField: input; shown: value; onCommitted: send(text) } }
 QtObject {
@@ -29,17 +32,24 @@ QtObject {
     property string before
     // The page's value changed while the user's text was kept over it.
     property bool overtaken: false
+    // The field shows a value given back in place of a typing, and keeps
+    // its focus.
+    property bool givenBack: false
     readonly property bool kept: typing && textField !== null && textField.activeFocus
                                  && textField.text !== before
 
     // The field shows the page's value; the typing is over.
     function restore() {
+        const gaveBack = typing || givenBack
         typing = false
         overtaken = false
         if (!textField)
             return
         textField.text = shown
         current = textField.text
+        givenBack = gaveBack && textField.activeFocus
+        if (givenBack)
+            textField.selectAll()
     }
 
     onShownChanged: {
@@ -64,6 +74,7 @@ QtObject {
                 return
             typed.typing = true
             typed.overtaken = false
+            typed.givenBack = false
             typed.before = typed.current
         }
         // A focus-out finishes editing with the field's focus already gone.
@@ -82,6 +93,8 @@ QtObject {
         // again, none of it selected.
         function onActiveFocusChanged() {
             const field = typed.textField
+            if (!field.activeFocus)
+                typed.givenBack = false
             if (field.activeFocus || !typed.typing || field.acceptableInput)
                 return
             typed.restore()

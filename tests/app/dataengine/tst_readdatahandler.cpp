@@ -465,7 +465,7 @@ private slots:
                 ranOn = QThread::currentThread();
                 return QVariantMap {{"ConfigName", "Second"}};
             },
-            &BaseDevice::emitConfigChange);
+            &BaseDevice::emitConfigChange, RequestEffect::readDevice());
         QTRY_COMPARE(names.count(), 1);
         QCOMPARE(ranOn, static_cast<QThread*>(&engine()));
         QCOMPARE(names.first().first().toMap().value("ConfigName").toString(), QString("Second"));
@@ -534,7 +534,7 @@ private slots:
                     ranOn.append(QThread::currentThread());
                     return QVariantMap {{"ConfigName", listed.getConfigName(2)}};
                 },
-                &BaseDevice::emitConfigChange);
+                &BaseDevice::emitConfigChange, RequestEffect::readDevice());
         };
         askName();
         QTRY_COMPARE(names.count(), 1);

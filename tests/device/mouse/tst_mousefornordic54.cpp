@@ -18,6 +18,7 @@
 #include <atomic>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -651,6 +652,56 @@ private slots:
         device().setRequestRunner(nullptr);
         worker.quit();
         worker.wait();
+    }
+
+    // A level reported in one configuration is told with that
+    // configuration's value or not at all: the mouse's own switch, decoded
+    // while the levels are read for the level (the read held), leaves it
+    // untold; the switch tells of itself.
+    void aLevelReportedBeforeTheMousesSwitchIsNotToldAfterIt()
+    {
+        plug(Chip6, "wired");
+        device().cacheSettings(0, 2, 3);
+        QThread worker;
+        QObject onWorker;
+        onWorker.moveToThread(&worker);
+        worker.start();
+        device().setRequestRunner([&onWorker](BaseDevice::DeviceRequest request, const RequestEffect&) {
+            invokeOrdered(&onWorker, std::move(request), Qt::QueuedConnection);
+        });
+        const auto stop = qScopeGuard([this, &worker] {
+            plugged().device->holdRequests(false);
+            device().setRequestRunner(nullptr);
+            worker.quit();
+            worker.wait();
+        });
+        SignalLog log;
+        watch(&log);
+        const quint32 levels = plugged().area(0) + SimNordic54Mouse::DpiRecord;
+        const SimFirmware& memory = firmware();
+        plugged().device->holdRequestsFrom([&memory, levels](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> read = memory.memoryRequestOf(request);
+            return read && !read->write && read->address <= levels && levels < read->address + quint32(read->count);
+        });
+
+        device().receiveReport(SimNordic54Mouse::statusReport(0, 3, 50, 0, 0x01));
+        QTRY_VERIFY(plugged().device->requestsWaiting() > 0);
+        device().receiveReport(plugged().switchByButton(1));
+        QVERIFY(DeviceTestAccess::reportsWaiting(device()));
+        plugged().device->holdRequests(false);
+        // The name is read after the levels, and told after what they told.
+        QTRY_COMPARE(log.count("config"), 1);
+
+        QCOMPARE(device().cachedConfig(), 1);
+        QStringList told;
+        for (const QVariantList& arguments : log.arguments("dpi")) {
+            const QVariantMap change = arguments.at(0).toMap();
+            told << QString("level %1 at %2/%3 DPI")
+                        .arg(change.value("DpiLevel").toInt())
+                        .arg(change.value("DpiX").toInt())
+                        .arg(change.value("DpiY").toInt());
+        }
+        QCOMPARE(told.join("; "), QString());
     }
 
     // A reply the protocol did not read is never taken for status 1, nor a

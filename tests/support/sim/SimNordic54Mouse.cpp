@@ -125,8 +125,10 @@ QByteArray SimNordic54Mouse::switchByButton(int configuration)
     QByteArray word = firmware.memory(ConfigWord, 4);
     word[0] = char(configuration);
     firmware.writeMemory(ConfigWord, word);
-    // The report carries the rate the configuration entered holds.
+    // The report carries the level and the rate the configuration entered
+    // holds.
     const auto rateCode =
         static_cast<unsigned char>(firmware.memory(area(configuration) + m_areas.returnRate, 1).at(0));
-    return statusReport(configuration, 1, 50, 0, rateCode);
+    const int level = quint8(firmware.memory(area(configuration) + m_areas.dpiRecord + (DpiLevel - DpiRecord), 1).at(0));
+    return statusReport(configuration, level, 50, 0, rateCode);
 }

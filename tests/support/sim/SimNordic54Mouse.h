@@ -88,7 +88,7 @@ struct SimNordic54Mouse : SimModel
     void sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus, unsigned char rateCode);
     // The user presses the mouse's configuration button: configuration
     // (0-based) becomes current, and a status report says so, with the
-    // report rate it holds.
+    // DPI level and the report rate it holds.
     void pressConfigurationButton(int configuration);
     // The same press with the report returned, for the test to deliver.
     QByteArray switchByButton(int configuration);
