@@ -457,9 +457,6 @@ void DeviceListManager::initCurConfig()
     }
 }
 
-// Read again when the device moved during the read. Not a read after a
-// switch: that would take the place of the device's own name read waiting,
-// and with it the notice of the switch.
 void DeviceListManager::showCurrentConfig(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
@@ -471,5 +468,5 @@ void DeviceListManager::showCurrentConfig(DeviceInfo* record)
             if (held && name)
                 showConfigName(held, *name);
         },
-        RequestEffect::readConfiguration());
+        RequestEffect::readAfterSwitch());
 }

@@ -210,11 +210,15 @@ std::optional<int> BaseDevice::switchProfile(int index)
 }
 
 // The device is still switching: its name is asked for a moment later, and
-// read where the request runner puts the read.
+// read where the request runner puts the read. Where the device moved again
+// meanwhile, that move tells of itself.
 void BaseDevice::announceProfileName(int index)
 {
     const QString deviceName = m_deviceName;
-    QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, index, deviceName] {
+    const quint64 entered = entryCount();
+    QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, index, deviceName, entered] {
+        if (entryCount() != entered)
+            return;
         requestRead(
             [this, index, deviceName] {
                 return QVariantMap {{QStringLiteral("DeviceName"), deviceName},

@@ -368,7 +368,7 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+327"/>
         <source>The program could not be set to start at login.</source>
         <translation>The program could not be set to start at login.</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+38"/>
         <source>Factory Config</source>
         <translation>Factory Config</translation>
     </message>
@@ -489,28 +489,28 @@
         <translation>Succeed to write the profile of device</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+230"/>
         <source>Failed to get the current configuration</source>
         <translation>Failed to get the current configuration</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+129"/>
-        <location line="+26"/>
-        <location line="+112"/>
-        <location line="+95"/>
+        <location line="+121"/>
+        <location line="+40"/>
+        <location line="+120"/>
+        <location line="+93"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-282"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>Failed to set the default configuration</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+113"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>Number of custom configurations reached the limit</translation>
@@ -589,7 +589,7 @@
         <translation>Succeed to rename the profile</translation>
     </message>
     <message>
-        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+67"/>
         <source>获取版本信息失败！</source>
         <translation>Failed to get the version information</translation>
     </message>
@@ -943,7 +943,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+376"/>
         <source>Current</source>
         <translation>Current</translation>
     </message>
@@ -1264,17 +1264,17 @@
         <translation>Mist Blue</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+51"/>
         <source>LetterV</source>
         <translation>LetterV</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>BlueSky</source>
         <translation>BlueSky</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>CAR</source>
         <translation>CAR</translation>
     </message>
@@ -1321,7 +1321,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
         <source>Add level</source>
         <translation>Add level</translation>
     </message>
@@ -1712,12 +1712,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+198"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>Failed to update dynamic lighting effect</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Failed to update static lighting effect</source>
         <translation>Failed to update static lighting effect</translation>
     </message>
@@ -1753,7 +1753,7 @@
         <translation>Failed to delete custom lighting effect</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
+        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+40"/>
         <source>Key lighting</source>
         <translation>Key lighting</translation>
     </message>
@@ -1779,7 +1779,7 @@
         <translation>Indicator light</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>Failed to get dynamic lighting effects</translation>
     </message>
@@ -1789,23 +1789,23 @@
         <translation>Failed to get static lighting effects</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Failed to get current lighting effect</source>
         <translation>Failed to get current lighting effect</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+196"/>
         <source>Failed to switch lighting effect</source>
         <translation>Failed to switch lighting effect</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+18"/>
+        <location line="+19"/>
+        <location line="+60"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>Failed to retrieve lighting for each key</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+48"/>
         <source>Failed to get chargelighting effects</source>
         <translation>Failed to get chargelighting effects</translation>
     </message>
@@ -1826,12 +1826,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>Failed to get dynamic sidelighting effects</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to get current Sidelighting effect</source>
         <translation>Failed to get current Sidelighting effect</translation>
     </message>
@@ -1841,12 +1841,17 @@
         <translation>Failed to get SidelightSwitch state</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>Failed to update Sidelighting effect</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+63"/>
+        <source>The indicator light picked is still being read; the change was not written.</source>
+        <translation>The indicator light picked is still being read; the change was not written.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Failed to set backlight switch</source>
         <translation>Failed to set backlight switch</translation>
     </message>
@@ -1859,7 +1864,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
         <source>Select All Keys</source>
         <translation>Select All Keys</translation>
     </message>
@@ -1911,7 +1916,7 @@
         <translation>Right-click to deselect</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
+        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+109"/>
         <source>The Fn key cannot be modified</source>
         <translation>The Fn key cannot be modified</translation>
     </message>
@@ -2072,7 +2077,7 @@
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Failed to get Rollerkey information</source>
         <translation>Failed to get Rollerkey information</translation>
     </message>
@@ -2102,7 +2107,7 @@
         <translation>Extended</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>Failed to get device parameters</source>
         <translation>Failed to get device parameters</translation>
     </message>
@@ -2196,7 +2201,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>The keyboard will enter sleep mode if not used within the specified time</translation>
     </message>
@@ -2225,7 +2230,7 @@
         <translation>Failed to save calibration</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+327"/>
         <source>Failed to get device parameters</source>
         <translation>Failed to get device parameters</translation>
     </message>
@@ -2278,7 +2283,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+115"/>
         <source>Select All Keys</source>
         <translation>Select All Keys</translation>
     </message>
@@ -2309,7 +2314,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+37"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
@@ -3246,12 +3251,12 @@ Switch</translation>
 <context>
     <name>KeyLevelGauge</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+45"/>
         <source>Key Level Indication</source>
         <translation>Key Level Indication</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+107"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>Illustration is not displayed correctly,is for reference only</translation>
     </message>
@@ -3272,7 +3277,7 @@ Switch</translation>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+78"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>Click:</translation>
@@ -3356,7 +3361,7 @@ Switch</translation>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+43"/>
         <source>Lighting Effects</source>
         <translation>Lighting Effects</translation>
     </message>
@@ -3746,22 +3751,22 @@ Switch</translation>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+100"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+133"/>
         <source>Failed to set current DPI level</source>
         <translation>Failed to set current DPI level</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Failed to add DPI level</source>
         <translation>Failed to add DPI level</translation>
     </message>
@@ -3771,7 +3776,7 @@ Switch</translation>
         <translation>Adding reaches the maximum limit</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+34"/>
         <source>Failed to delete DPI level</source>
         <translation>Failed to delete DPI level</translation>
     </message>
@@ -3781,12 +3786,12 @@ Switch</translation>
         <translation>Keep at least one DPI level</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Failed to set DPI value</source>
         <translation>Failed to set DPI value</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>The mouse changed profile; the value typed was not written.</translation>
     </message>
@@ -3796,27 +3801,27 @@ Switch</translation>
         <translation>The mouse changed DPI level; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>The DPI levels could not be read; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-244"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>The mouse changed profile; the DPI level was not deleted.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>The DPI levels were written, but choosing the DPI level failed</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+283"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+89"/>
         <source>Failed to get key information</source>
         <translation>Failed to get key information</translation>
     </message>
@@ -3834,7 +3839,7 @@ Switch</translation>
         <translation>Failed to set wired rate of return</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Failed to get Return Rate</source>
         <translation>Failed to get Return Rate</translation>
     </message>
@@ -4622,7 +4627,7 @@ Switch</translation>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
         <source>Resolution in use</source>
         <translation>Resolution in use</translation>
     </message>
@@ -4701,22 +4706,22 @@ Switch</translation>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+42"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Software settings</source>
         <translation>Software settings</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OLED settings</source>
         <translation>OLED settings</translation>
     </message>
@@ -4726,7 +4731,7 @@ Switch</translation>
         <translation>Remap</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Parameter</source>
         <translation>Parameter</translation>
     </message>
@@ -4779,7 +4784,7 @@ Switch</translation>
         <translation>Failed to set Wireless8KSwitch</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Failed to obtain parameter list information</source>
         <translation>Failed to obtain parameter list information</translation>
     </message>
@@ -4830,7 +4835,7 @@ Switch</translation>
         <translation type="vanished">This mouse has no sensor or button parameters that can be set here.</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+100"/>
         <source>Not set on this page</source>
         <translation>Not set on this page</translation>
     </message>
@@ -4843,7 +4848,7 @@ Switch</translation>
 <context>
     <name>MsPerformanceTestPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
+        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+17"/>
         <source>Office</source>
         <translation>Office</translation>
     </message>
@@ -4873,7 +4878,7 @@ Switch</translation>
         <translation>Fury gaming</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Sensor mode at each polling rate</source>
         <translation>Sensor mode at each polling rate</translation>
     </message>
@@ -4917,7 +4922,7 @@ Switch</translation>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
         <source>Firmware Update</source>
         <translation>Firmware Update</translation>
     </message>
@@ -5496,7 +5501,7 @@ protocol</source>
 <context>
     <name>ReadDataHandler</name>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+152"/>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+156"/>
         <source>The device did not enter demo mode.</source>
         <translation>The device did not enter demo mode.</translation>
     </message>
@@ -5542,7 +5547,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5582,7 +5587,7 @@ protocol</source>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5593,12 +5598,13 @@ protocol</source>
     </message>
     <message>
         <location line="+110"/>
-        <location line="+311"/>
+        <location line="+279"/>
+        <location line="+79"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-270"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>The device is being upgraded or paired; the profile was not written.</translation>
     </message>
@@ -5617,7 +5623,7 @@ protocol</source>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+512"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>
@@ -5903,7 +5909,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+34"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
@@ -6041,7 +6047,7 @@ protocol</source>
         <translation>Calibration</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Set trigger stroke</source>
         <translation>Set trigger stroke</translation>
     </message>
@@ -6167,7 +6173,7 @@ protocol</source>
         <translation>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>WASD performance: </source>
         <translation>WASD performance: </translation>
     </message>
@@ -6182,7 +6188,7 @@ protocol</source>
         <translation>Maximum battery life with light off: </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Auto-on for wired or charging</source>
         <translation>Auto-on for wired or charging</translation>
     </message>
@@ -6384,7 +6390,7 @@ protocol</source>
         <translation>Log in to download backups</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>

@@ -370,7 +370,7 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+327"/>
         <source>The program could not be set to start at login.</source>
         <translation>ログイン時に起動するよう設定できませんでした。</translation>
     </message>
@@ -476,7 +476,7 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+38"/>
         <source>Factory Config</source>
         <translation>工場出荷時​プロファイル</translation>
     </message>
@@ -491,28 +491,28 @@
         <translation>プロファイルをデバイスに書き込みました</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+230"/>
         <source>Failed to get the current configuration</source>
         <translation>現在のプロファイルを取得できませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+129"/>
-        <location line="+26"/>
-        <location line="+112"/>
-        <location line="+95"/>
+        <location line="+121"/>
+        <location line="+40"/>
+        <location line="+120"/>
+        <location line="+93"/>
         <source>Failed to set the current configuration</source>
         <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-282"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>デフォルトのプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+113"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>カスタムプロファイルの数が上限に達しました</translation>
@@ -591,7 +591,7 @@
         <translation>プロファイルの名前を変更しました</translation>
     </message>
     <message>
-        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+67"/>
         <source>获取版本信息失败！</source>
         <translation>バージョン情報を取得できませんでした</translation>
     </message>
@@ -945,7 +945,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+376"/>
         <source>Current</source>
         <translation>現在</translation>
     </message>
@@ -1266,17 +1266,17 @@
         <translation>ミストブルー</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+51"/>
         <source>LetterV</source>
         <translation>V の字</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>BlueSky</source>
         <translation>青空</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>CAR</source>
         <translation>レーシング</translation>
     </message>
@@ -1323,7 +1323,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
         <source>Add level</source>
         <translation>レベルを追加</translation>
     </message>
@@ -1716,12 +1716,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+198"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>ダイナミックライティング効果を更新できませんでした</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Failed to update static lighting effect</source>
         <translation>スタティックライティング効果を更新できませんでした</translation>
     </message>
@@ -1757,7 +1757,7 @@
         <translation>カスタムライティング効果を削除できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
+        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+40"/>
         <source>Key lighting</source>
         <translation>キーライティング</translation>
     </message>
@@ -1783,7 +1783,7 @@
         <translation>インジケーターライト</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>ダイナミックライティング効果を取得できませんでした</translation>
     </message>
@@ -1793,23 +1793,23 @@
         <translation>スタティックライティング効果を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Failed to get current lighting effect</source>
         <translation>現在のライティング効果を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+196"/>
         <source>Failed to switch lighting effect</source>
         <translation>ライティング効果を切り替えられませんでした</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+18"/>
+        <location line="+19"/>
+        <location line="+60"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>各キーのライティングを取得できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+48"/>
         <source>Failed to get chargelighting effects</source>
         <translation>充電ライティング効果を取得できませんでした</translation>
     </message>
@@ -1830,12 +1830,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>サイドライトのダイナミック効果を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to get current Sidelighting effect</source>
         <translation>現在のサイドライト効果を取得できませんでした</translation>
     </message>
@@ -1845,12 +1845,17 @@
         <translation>サイドライトのスイッチ状態を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>サイドライト効果を更新できませんでした</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+63"/>
+        <source>The indicator light picked is still being read; the change was not written.</source>
+        <translation>選択したインジケーターライトを読み取り中のため、変更は書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Failed to set backlight switch</source>
         <translation>バックライトのスイッチを設定できませんでした</translation>
     </message>
@@ -1863,7 +1868,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
         <source>Select All Keys</source>
         <translation>すべてのキーを選択</translation>
     </message>
@@ -1915,7 +1920,7 @@
         <translation>右クリックで選択を解除</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
+        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+109"/>
         <source>The Fn key cannot be modified</source>
         <translation>Fn キーは変更できません</translation>
     </message>
@@ -2076,7 +2081,7 @@
         <translation>縮小</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Failed to get Rollerkey information</source>
         <translation>ノブキーの情報を取得できませんでした</translation>
     </message>
@@ -2106,7 +2111,7 @@
         <translation>拡張</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>Failed to get device parameters</source>
         <translation>デバイスのパラメーターを取得できませんでした</translation>
     </message>
@@ -2200,7 +2205,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>指定した時間使わないと、キーボードはスリープします</translation>
     </message>
@@ -2230,7 +2235,7 @@
         <translation>キャリブレーションを保存できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+327"/>
         <source>Failed to get device parameters</source>
         <translation>デバイスのパラメーターを取得できませんでした</translation>
     </message>
@@ -2283,7 +2288,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+115"/>
         <source>Select All Keys</source>
         <translation>すべてのキーを選択</translation>
     </message>
@@ -2314,7 +2319,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+37"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
@@ -3251,12 +3256,12 @@ Switch</source>
 <context>
     <name>KeyLevelGauge</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+45"/>
         <source>Key Level Indication</source>
         <translation>キーの深さ表示</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+107"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>図は実際と異なる場合があります。
 参考としてご覧ください</translation>
@@ -3278,7 +3283,7 @@ Switch</source>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+78"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>クリック：</translation>
@@ -3363,7 +3368,7 @@ Switch</source>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+43"/>
         <source>Lighting Effects</source>
         <translation>ライティング効果</translation>
     </message>
@@ -3753,22 +3758,22 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
         <source>Failed to get DPI information</source>
         <translation>DPI の情報を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+100"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>マウスから DPI レベルをまだ読み込んでいません。変更する前にページを開き直して読み込んでください</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+133"/>
         <source>Failed to set current DPI level</source>
         <translation>現在の DPI レベルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Failed to add DPI level</source>
         <translation>DPI レベルを追加できませんでした</translation>
     </message>
@@ -3778,7 +3783,7 @@ Switch</source>
         <translation>追加できる上限に達しました</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+34"/>
         <source>Failed to delete DPI level</source>
         <translation>DPI レベルを削除できませんでした</translation>
     </message>
@@ -3788,12 +3793,12 @@ Switch</source>
         <translation>DPI レベルは 1 つ以上残してください</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Failed to set DPI value</source>
         <translation>DPI 値を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>マウスのプロファイルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
@@ -3803,27 +3808,27 @@ Switch</source>
         <translation>マウスの DPI レベルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI レベルを読み取れなかったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-244"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>マウスのプロファイルが切り替わったため、DPI レベルは削除されていません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+283"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+89"/>
         <source>Failed to get key information</source>
         <translation>キー情報を取得できませんでした</translation>
     </message>
@@ -3841,7 +3846,7 @@ Switch</source>
         <translation>有線のポーリングレートを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Failed to get Return Rate</source>
         <translation>ポーリングレートを取得できませんでした</translation>
     </message>
@@ -4633,7 +4638,7 @@ Switch</source>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
         <source>Resolution in use</source>
         <translation>使用中の解像度</translation>
     </message>
@@ -4714,22 +4719,22 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+42"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Software settings</source>
         <translation>ソフトウェア設定</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OLED settings</source>
         <translation>OLED 設定</translation>
     </message>
@@ -4739,7 +4744,7 @@ Switch</source>
         <translation>キー割り当て</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Parameter</source>
         <translation>パラメーター</translation>
     </message>
@@ -4792,7 +4797,7 @@ Switch</source>
         <translation>ワイヤレス 8K のスイッチを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Failed to obtain parameter list information</source>
         <translation>パラメーター一覧の情報を取得できませんでした</translation>
     </message>
@@ -4843,7 +4848,7 @@ Switch</source>
         <translation type="vanished">このマウスには、ここで設定できるセンサーやボタンのパラメーターはありません。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+100"/>
         <source>Not set on this page</source>
         <translation>このページでは設定しません</translation>
     </message>
@@ -4856,7 +4861,7 @@ Switch</source>
 <context>
     <name>MsPerformanceTestPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
+        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+17"/>
         <source>Office</source>
         <translation>オフィス</translation>
     </message>
@@ -4886,7 +4891,7 @@ Switch</source>
         <translation>フューリーゲーミング</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Sensor mode at each polling rate</source>
         <translation>各ポーリングレートでのセンサーモード</translation>
     </message>
@@ -4931,7 +4936,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
         <source>Firmware Update</source>
         <translation>ファームウェアアップデート</translation>
     </message>
@@ -5516,7 +5521,7 @@ protocol</source>
 <context>
     <name>ReadDataHandler</name>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+152"/>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+156"/>
         <source>The device did not enter demo mode.</source>
         <translation>デバイスがデモモードに入りませんでした。</translation>
     </message>
@@ -5562,7 +5567,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -5602,7 +5607,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -5613,12 +5618,13 @@ protocol</source>
     </message>
     <message>
         <location line="+110"/>
-        <location line="+311"/>
+        <location line="+279"/>
+        <location line="+79"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-270"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>デバイスはアップグレード中またはペアリング中です。プロファイルは書き込まれませんでした。</translation>
     </message>
@@ -5637,7 +5643,7 @@ protocol</source>
         <translation type="vanished">プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+512"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>
@@ -5923,7 +5929,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+34"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
@@ -6062,7 +6068,7 @@ protocol</source>
         <translation>キャリブレーション</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Set trigger stroke</source>
         <translation>アクチュエーションポイントの設定</translation>
     </message>
@@ -6193,7 +6199,7 @@ protocol</source>
         <translation>※パフォーマンスモードはキーボードの応答速度を調整します。「S」が多いほど遅延が少なくなります。</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>WASD performance: </source>
         <translation>WASD の性能：</translation>
     </message>
@@ -6208,7 +6214,7 @@ protocol</source>
         <translation>ライトオフ時の最大バッテリー持続時間：</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Auto-on for wired or charging</source>
         <translation>有線接続または充電中は自動でオン</translation>
     </message>
@@ -6410,7 +6416,7 @@ protocol</source>
         <translation>ログインするとバックアップをダウンロードできます</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Default</source>
         <translation>デフォルト</translation>
     </message>

@@ -368,7 +368,7 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+327"/>
         <source>The program could not be set to start at login.</source>
         <translation>로그인 시 시작하도록 설정하지 못했습니다.</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+38"/>
         <source>Factory Config</source>
         <translation>공장 기본 프로필</translation>
     </message>
@@ -489,28 +489,28 @@
         <translation>프로필을 장치에 기록했습니다</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+230"/>
         <source>Failed to get the current configuration</source>
         <translation>현재 프로필을 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+129"/>
-        <location line="+26"/>
-        <location line="+112"/>
-        <location line="+95"/>
+        <location line="+121"/>
+        <location line="+40"/>
+        <location line="+120"/>
+        <location line="+93"/>
         <source>Failed to set the current configuration</source>
         <translation>현재 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-282"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>기본 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+113"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>사용자 지정 프로필 수가 한도에 도달했습니다</translation>
@@ -589,7 +589,7 @@
         <translation>프로필 이름을 바꿨습니다</translation>
     </message>
     <message>
-        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+67"/>
         <source>获取版本信息失败！</source>
         <translation>버전 정보를 가져오지 못했습니다</translation>
     </message>
@@ -943,7 +943,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+376"/>
         <source>Current</source>
         <translation>현재</translation>
     </message>
@@ -1263,17 +1263,17 @@
         <translation>미스트 블루</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+51"/>
         <source>LetterV</source>
         <translation>V 글자</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>BlueSky</source>
         <translation>푸른 하늘</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>CAR</source>
         <translation>레이싱</translation>
     </message>
@@ -1320,7 +1320,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
         <source>Add level</source>
         <translation>단계 추가</translation>
     </message>
@@ -1711,12 +1711,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+198"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>동적 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Failed to update static lighting effect</source>
         <translation>정적 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
@@ -1752,7 +1752,7 @@
         <translation>사용자 지정 조명 효과를 삭제하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
+        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+40"/>
         <source>Key lighting</source>
         <translation>키 조명</translation>
     </message>
@@ -1778,7 +1778,7 @@
         <translation>표시등</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>동적 조명 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1788,23 +1788,23 @@
         <translation>정적 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Failed to get current lighting effect</source>
         <translation>현재 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+196"/>
         <source>Failed to switch lighting effect</source>
         <translation>조명 효과를 전환하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+18"/>
+        <location line="+19"/>
+        <location line="+60"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>각 키의 조명을 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+48"/>
         <source>Failed to get chargelighting effects</source>
         <translation>충전 조명 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1825,12 +1825,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>측면 조명의 동적 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to get current Sidelighting effect</source>
         <translation>현재 측면 조명 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1840,12 +1840,17 @@
         <translation>측면 조명 스위치 상태를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>측면 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+63"/>
+        <source>The indicator light picked is still being read; the change was not written.</source>
+        <translation>선택한 표시등을 읽는 중이어서 변경 사항이 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Failed to set backlight switch</source>
         <translation>백라이트 스위치를 설정하지 못했습니다</translation>
     </message>
@@ -1858,7 +1863,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
         <source>Select All Keys</source>
         <translation>모든 키 선택</translation>
     </message>
@@ -1910,7 +1915,7 @@
         <translation>마우스 오른쪽 버튼으로 선택 해제</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
+        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+109"/>
         <source>The Fn key cannot be modified</source>
         <translation>Fn 키는 변경할 수 없습니다</translation>
     </message>
@@ -2071,7 +2076,7 @@
         <translation>축소</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Failed to get Rollerkey information</source>
         <translation>노브 키 정보를 가져오지 못했습니다</translation>
     </message>
@@ -2101,7 +2106,7 @@
         <translation>확장</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>Failed to get device parameters</source>
         <translation>장치 매개변수를 가져오지 못했습니다</translation>
     </message>
@@ -2195,7 +2200,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>지정한 시간 동안 사용하지 않으면 키보드가 절전 모드로 전환됩니다</translation>
     </message>
@@ -2224,7 +2229,7 @@
         <translation>보정을 저장하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+327"/>
         <source>Failed to get device parameters</source>
         <translation>장치 매개변수를 가져오지 못했습니다</translation>
     </message>
@@ -2277,7 +2282,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+115"/>
         <source>Select All Keys</source>
         <translation>모든 키 선택</translation>
     </message>
@@ -2308,7 +2313,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+37"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>
@@ -3245,12 +3250,12 @@ Switch</source>
 <context>
     <name>KeyLevelGauge</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+45"/>
         <source>Key Level Indication</source>
         <translation>키 깊이 표시</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+107"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>그림은 실제와 다를 수 있으며 참고용입니다</translation>
     </message>
@@ -3271,7 +3276,7 @@ Switch</source>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+78"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>클릭:</translation>
@@ -3355,7 +3360,7 @@ Switch</source>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+43"/>
         <source>Lighting Effects</source>
         <translation>조명 효과</translation>
     </message>
@@ -3745,22 +3750,22 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
         <source>Failed to get DPI information</source>
         <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+100"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>마우스에서 DPI 단계를 아직 읽지 못했습니다. 변경하기 전에 페이지를 다시 열어 읽어 오세요</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+133"/>
         <source>Failed to set current DPI level</source>
         <translation>현재 DPI 단계를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Failed to add DPI level</source>
         <translation>DPI 단계를 추가하지 못했습니다</translation>
     </message>
@@ -3770,7 +3775,7 @@ Switch</source>
         <translation>추가할 수 있는 한도에 도달했습니다</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+34"/>
         <source>Failed to delete DPI level</source>
         <translation>DPI 단계를 삭제하지 못했습니다</translation>
     </message>
@@ -3780,12 +3785,12 @@ Switch</source>
         <translation>DPI 단계를 하나 이상 남겨 두세요</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Failed to set DPI value</source>
         <translation>DPI 값을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>마우스의 프로필이 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
@@ -3795,27 +3800,27 @@ Switch</source>
         <translation>마우스의 DPI 단계가 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI 단계를 읽지 못해 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-244"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>마우스의 프로필이 바뀌어 DPI 단계를 삭제하지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI 단계는 썼지만 DPI 단계를 선택하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+283"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+89"/>
         <source>Failed to get key information</source>
         <translation>키 정보를 가져오지 못했습니다</translation>
     </message>
@@ -3833,7 +3838,7 @@ Switch</source>
         <translation>유선 폴링 레이트를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Failed to get Return Rate</source>
         <translation>폴링 레이트를 가져오지 못했습니다</translation>
     </message>
@@ -4621,7 +4626,7 @@ Switch</source>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
         <source>Resolution in use</source>
         <translation>사용 중인 해상도</translation>
     </message>
@@ -4700,22 +4705,22 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+42"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Software settings</source>
         <translation>소프트웨어 설정</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OLED settings</source>
         <translation>OLED 설정</translation>
     </message>
@@ -4725,7 +4730,7 @@ Switch</source>
         <translation>키 매핑</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Parameter</source>
         <translation>매개변수</translation>
     </message>
@@ -4778,7 +4783,7 @@ Switch</source>
         <translation>무선 8K 스위치를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Failed to obtain parameter list information</source>
         <translation>매개변수 목록 정보를 가져오지 못했습니다</translation>
     </message>
@@ -4829,7 +4834,7 @@ Switch</source>
         <translation type="vanished">이 마우스에는 여기에서 설정할 수 있는 센서나 버튼 매개변수가 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+100"/>
         <source>Not set on this page</source>
         <translation>이 페이지에서 설정하지 않습니다</translation>
     </message>
@@ -4842,7 +4847,7 @@ Switch</source>
 <context>
     <name>MsPerformanceTestPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
+        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+17"/>
         <source>Office</source>
         <translation>오피스</translation>
     </message>
@@ -4872,7 +4877,7 @@ Switch</source>
         <translation>퓨리 게이밍</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Sensor mode at each polling rate</source>
         <translation>폴링 레이트별 센서 모드</translation>
     </message>
@@ -4916,7 +4921,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
         <source>Firmware Update</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -5495,7 +5500,7 @@ protocol</source>
 <context>
     <name>ReadDataHandler</name>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+152"/>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+156"/>
         <source>The device did not enter demo mode.</source>
         <translation>장치가 데모 모드로 전환되지 않았습니다.</translation>
     </message>
@@ -5541,7 +5546,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -5581,7 +5586,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -5592,12 +5597,13 @@ protocol</source>
     </message>
     <message>
         <location line="+110"/>
-        <location line="+311"/>
+        <location line="+279"/>
+        <location line="+79"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-270"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>장치가 업그레이드 또는 페어링 중입니다. 프로필을 쓰지 않았습니다.</translation>
     </message>
@@ -5616,7 +5622,7 @@ protocol</source>
         <translation type="vanished">프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+512"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>장치에 아직 프로필을 쓰는 중입니다. 새 프로필은 쓰지 않았습니다. 완료된 후 다시 시도하십시오.</translation>
     </message>
@@ -5902,7 +5908,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+34"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>
@@ -6040,7 +6046,7 @@ protocol</source>
         <translation>보정</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Set trigger stroke</source>
         <translation>작동 지점 설정</translation>
     </message>
@@ -6166,7 +6172,7 @@ protocol</source>
         <translation>*성능 모드는 키보드 응답 속도를 조정합니다. &apos;S&apos;가 많을수록 지연이 적습니다.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>WASD performance: </source>
         <translation>WASD 성능: </translation>
     </message>
@@ -6181,7 +6187,7 @@ protocol</source>
         <translation>조명을 끈 최대 배터리 사용 시간: </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Auto-on for wired or charging</source>
         <translation>유선 연결 또는 충전 시 자동 켜기</translation>
     </message>
@@ -6383,7 +6389,7 @@ protocol</source>
         <translation>로그인하면 백업을 다운로드할 수 있습니다</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Default</source>
         <translation>기본</translation>
     </message>

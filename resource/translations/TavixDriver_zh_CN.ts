@@ -368,7 +368,7 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+327"/>
         <source>The program could not be set to start at login.</source>
         <translation>无法将程序设置为登录时启动。</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+38"/>
         <source>Factory Config</source>
         <translation>出厂配置</translation>
     </message>
@@ -489,28 +489,28 @@
         <translation>已将配置写入设备</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+230"/>
         <source>Failed to get the current configuration</source>
         <translation>获取当前配置失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+129"/>
-        <location line="+26"/>
-        <location line="+112"/>
-        <location line="+95"/>
+        <location line="+121"/>
+        <location line="+40"/>
+        <location line="+120"/>
+        <location line="+93"/>
         <source>Failed to set the current configuration</source>
         <translation>设置当前配置失败</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-282"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>设置默认配置失败</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+113"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自定义配置数量已达上限</translation>
@@ -589,7 +589,7 @@
         <translation>配置重命名成功</translation>
     </message>
     <message>
-        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+67"/>
         <source>获取版本信息失败！</source>
         <translation>获取版本信息失败！</translation>
     </message>
@@ -943,7 +943,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+376"/>
         <source>Current</source>
         <translation>当前</translation>
     </message>
@@ -1263,17 +1263,17 @@
         <translation>雾蓝</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+51"/>
         <source>LetterV</source>
         <translation>字母 V</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>BlueSky</source>
         <translation>蓝天</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>CAR</source>
         <translation>赛车</translation>
     </message>
@@ -1320,7 +1320,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
         <source>Add level</source>
         <translation>添加档位</translation>
     </message>
@@ -1711,12 +1711,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+198"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>更新动态灯效失败</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Failed to update static lighting effect</source>
         <translation>更新静态灯效失败</translation>
     </message>
@@ -1752,7 +1752,7 @@
         <translation>删除自定义灯效失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
+        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+40"/>
         <source>Key lighting</source>
         <translation>按键灯光</translation>
     </message>
@@ -1778,7 +1778,7 @@
         <translation>指示灯</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>获取动态灯效失败</translation>
     </message>
@@ -1788,23 +1788,23 @@
         <translation>获取静态灯效失败</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Failed to get current lighting effect</source>
         <translation>获取当前灯效失败</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+196"/>
         <source>Failed to switch lighting effect</source>
         <translation>切换灯效失败</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+18"/>
+        <location line="+19"/>
+        <location line="+60"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>获取各按键灯光失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+48"/>
         <source>Failed to get chargelighting effects</source>
         <translation>获取充电灯效失败</translation>
     </message>
@@ -1825,12 +1825,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>获取侧灯动态灯效失败</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to get current Sidelighting effect</source>
         <translation>获取当前侧灯灯效失败</translation>
     </message>
@@ -1840,12 +1840,17 @@
         <translation>获取侧灯开关状态失败</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>更新侧灯灯效失败</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+63"/>
+        <source>The indicator light picked is still being read; the change was not written.</source>
+        <translation>所选指示灯仍在读取中，更改未写入。</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Failed to set backlight switch</source>
         <translation>设置背光开关失败</translation>
     </message>
@@ -1858,7 +1863,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
         <source>Select All Keys</source>
         <translation>全选按键</translation>
     </message>
@@ -1910,7 +1915,7 @@
         <translation>右键单击取消选择</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
+        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+109"/>
         <source>The Fn key cannot be modified</source>
         <translation>Fn 键不可修改</translation>
     </message>
@@ -2071,7 +2076,7 @@
         <translation>缩小</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Failed to get Rollerkey information</source>
         <translation>获取旋钮按键信息失败</translation>
     </message>
@@ -2101,7 +2106,7 @@
         <translation>扩展</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>Failed to get device parameters</source>
         <translation>获取设备参数失败</translation>
     </message>
@@ -2195,7 +2200,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>键盘在指定时间内未使用将进入休眠</translation>
     </message>
@@ -2224,7 +2229,7 @@
         <translation>保存校准失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+327"/>
         <source>Failed to get device parameters</source>
         <translation>获取设备参数失败</translation>
     </message>
@@ -2277,7 +2282,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+115"/>
         <source>Select All Keys</source>
         <translation>全选按键</translation>
     </message>
@@ -2308,7 +2313,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+37"/>
         <source>Basic</source>
         <translation>基础</translation>
     </message>
@@ -3244,12 +3249,12 @@ Switch</source>
 <context>
     <name>KeyLevelGauge</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+45"/>
         <source>Key Level Indication</source>
         <translation>按键深度指示</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+107"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>示意图可能与实际不符，仅供参考</translation>
     </message>
@@ -3270,7 +3275,7 @@ Switch</source>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+78"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>单击：</translation>
@@ -3354,7 +3359,7 @@ Switch</source>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+43"/>
         <source>Lighting Effects</source>
         <translation>灯效</translation>
     </message>
@@ -3744,22 +3749,22 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+100"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>尚未从鼠标读取 DPI 档位，请重新打开此页面读取后再修改</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+133"/>
         <source>Failed to set current DPI level</source>
         <translation>设置当前 DPI 档位失败</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Failed to add DPI level</source>
         <translation>添加 DPI 档位失败</translation>
     </message>
@@ -3769,7 +3774,7 @@ Switch</source>
         <translation>已达到可添加的上限</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+34"/>
         <source>Failed to delete DPI level</source>
         <translation>删除 DPI 档位失败</translation>
     </message>
@@ -3779,12 +3784,12 @@ Switch</source>
         <translation>请至少保留一个 DPI 档位</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Failed to set DPI value</source>
         <translation>设置 DPI 值失败</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>鼠标已切换配置，输入的值未写入。</translation>
     </message>
@@ -3794,27 +3799,27 @@ Switch</source>
         <translation>鼠标已切换 DPI 档位，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>未能读取 DPI 档位，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-244"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>鼠标已切换配置，DPI 档位未删除。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI 档位已写入，但选择 DPI 档位失败</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+283"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+89"/>
         <source>Failed to get key information</source>
         <translation>获取按键信息失败</translation>
     </message>
@@ -3832,7 +3837,7 @@ Switch</source>
         <translation>设置有线回报率失败</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Failed to get Return Rate</source>
         <translation>获取回报率失败</translation>
     </message>
@@ -4620,7 +4625,7 @@ Switch</source>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
         <source>Resolution in use</source>
         <translation>当前分辨率</translation>
     </message>
@@ -4699,22 +4704,22 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+42"/>
         <source>Basic</source>
         <translation>基础</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Software settings</source>
         <translation>软件设置</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OLED settings</source>
         <translation>OLED 设置</translation>
     </message>
@@ -4724,7 +4729,7 @@ Switch</source>
         <translation>按键</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Parameter</source>
         <translation>参数</translation>
     </message>
@@ -4777,7 +4782,7 @@ Switch</source>
         <translation>设置无线 8K 开关失败</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Failed to obtain parameter list information</source>
         <translation>获取参数列表信息失败</translation>
     </message>
@@ -4828,7 +4833,7 @@ Switch</source>
         <translation type="vanished">此鼠标没有可在此设置的传感器或按键参数。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+100"/>
         <source>Not set on this page</source>
         <translation>不在此页设置</translation>
     </message>
@@ -4841,7 +4846,7 @@ Switch</source>
 <context>
     <name>MsPerformanceTestPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
+        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+17"/>
         <source>Office</source>
         <translation>办公</translation>
     </message>
@@ -4871,7 +4876,7 @@ Switch</source>
         <translation>狂暴电竞</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Sensor mode at each polling rate</source>
         <translation>各回报率下的传感器模式</translation>
     </message>
@@ -4915,7 +4920,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
         <source>Firmware Update</source>
         <translation>固件更新</translation>
     </message>
@@ -5494,7 +5499,7 @@ protocol</source>
 <context>
     <name>ReadDataHandler</name>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+152"/>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+156"/>
         <source>The device did not enter demo mode.</source>
         <translation>设备未进入演示模式。</translation>
     </message>
@@ -5540,7 +5545,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5580,7 +5585,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5591,12 +5596,13 @@ protocol</source>
     </message>
     <message>
         <location line="+110"/>
-        <location line="+311"/>
+        <location line="+279"/>
+        <location line="+79"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-270"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>设备正在升级或配对；配置文件未写入。</translation>
     </message>
@@ -5615,7 +5621,7 @@ protocol</source>
         <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+512"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>
@@ -5901,7 +5907,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+34"/>
         <source>Basic</source>
         <translation>基础</translation>
     </message>
@@ -6039,7 +6045,7 @@ protocol</source>
         <translation>校准</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Set trigger stroke</source>
         <translation>设置触发键程</translation>
     </message>
@@ -6165,7 +6171,7 @@ protocol</source>
         <translation>*性能模式用于调整键盘响应速度，“S”越多，延迟越低。</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>WASD performance: </source>
         <translation>WASD 性能：</translation>
     </message>
@@ -6180,7 +6186,7 @@ protocol</source>
         <translation>关灯时最长续航：</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Auto-on for wired or charging</source>
         <translation>有线或充电时自动开启</translation>
     </message>
@@ -6382,7 +6388,7 @@ protocol</source>
         <translation>登录后可下载备份</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>

@@ -368,7 +368,7 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+327"/>
         <source>The program could not be set to start at login.</source>
         <translation>無法將程式設定為登入時啟動。</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+38"/>
         <source>Factory Config</source>
         <translation>原廠設定檔</translation>
     </message>
@@ -489,28 +489,28 @@
         <translation>已將設定檔寫入裝置</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+230"/>
         <source>Failed to get the current configuration</source>
         <translation>取得目前設定檔失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+129"/>
-        <location line="+26"/>
-        <location line="+112"/>
-        <location line="+95"/>
+        <location line="+121"/>
+        <location line="+40"/>
+        <location line="+120"/>
+        <location line="+93"/>
         <source>Failed to set the current configuration</source>
         <translation>設定目前設定檔失敗</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-282"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>設定預設設定檔失敗</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+113"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自訂設定檔數量已達上限</translation>
@@ -589,7 +589,7 @@
         <translation>設定檔重新命名成功</translation>
     </message>
     <message>
-        <location filename="../../device/core/DeviceMessages.h" line="+63"/>
+        <location filename="../../device/core/DeviceMessages.h" line="+67"/>
         <source>获取版本信息失败！</source>
         <translation>取得版本資訊失敗！</translation>
     </message>
@@ -943,7 +943,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+376"/>
         <source>Current</source>
         <translation>目前</translation>
     </message>
@@ -1263,17 +1263,17 @@
         <translation>霧藍</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+51"/>
         <source>LetterV</source>
         <translation>字母 V</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>BlueSky</source>
         <translation>藍天</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>CAR</source>
         <translation>賽車</translation>
     </message>
@@ -1320,7 +1320,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
         <source>Add level</source>
         <translation>新增檔位</translation>
     </message>
@@ -1711,12 +1711,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+198"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>更新動態燈效失敗</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Failed to update static lighting effect</source>
         <translation>更新靜態燈效失敗</translation>
     </message>
@@ -1752,7 +1752,7 @@
         <translation>刪除自訂燈效失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
+        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+40"/>
         <source>Key lighting</source>
         <translation>按鍵燈光</translation>
     </message>
@@ -1778,7 +1778,7 @@
         <translation>指示燈</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>取得動態燈效失敗</translation>
     </message>
@@ -1788,23 +1788,23 @@
         <translation>取得靜態燈效失敗</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Failed to get current lighting effect</source>
         <translation>取得目前燈效失敗</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+196"/>
         <source>Failed to switch lighting effect</source>
         <translation>切換燈效失敗</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+18"/>
+        <location line="+19"/>
+        <location line="+60"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>取得各按鍵燈光失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+48"/>
         <source>Failed to get chargelighting effects</source>
         <translation>取得充電燈效失敗</translation>
     </message>
@@ -1825,12 +1825,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>取得側燈動態燈效失敗</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to get current Sidelighting effect</source>
         <translation>取得目前側燈燈效失敗</translation>
     </message>
@@ -1840,12 +1840,17 @@
         <translation>取得側燈開關狀態失敗</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>更新側燈燈效失敗</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+63"/>
+        <source>The indicator light picked is still being read; the change was not written.</source>
+        <translation>所選指示燈仍在讀取中，變更未寫入。</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Failed to set backlight switch</source>
         <translation>設定背光開關失敗</translation>
     </message>
@@ -1858,7 +1863,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
         <source>Select All Keys</source>
         <translation>全選按鍵</translation>
     </message>
@@ -1910,7 +1915,7 @@
         <translation>右鍵單擊取消選擇</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
+        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+109"/>
         <source>The Fn key cannot be modified</source>
         <translation>Fn 鍵無法修改</translation>
     </message>
@@ -2071,7 +2076,7 @@
         <translation>縮小</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Failed to get Rollerkey information</source>
         <translation>取得旋鈕按鍵資訊失敗</translation>
     </message>
@@ -2101,7 +2106,7 @@
         <translation>擴充</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>Failed to get device parameters</source>
         <translation>取得裝置參數失敗</translation>
     </message>
@@ -2195,7 +2200,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>鍵盤在指定時間內未使用將進入休眠</translation>
     </message>
@@ -2224,7 +2229,7 @@
         <translation>儲存校準失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+327"/>
         <source>Failed to get device parameters</source>
         <translation>取得裝置參數失敗</translation>
     </message>
@@ -2277,7 +2282,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+110"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+115"/>
         <source>Select All Keys</source>
         <translation>全選按鍵</translation>
     </message>
@@ -2308,7 +2313,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+28"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+37"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
@@ -3244,12 +3249,12 @@ Switch</source>
 <context>
     <name>KeyLevelGauge</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+45"/>
         <source>Key Level Indication</source>
         <translation>按鍵深度指示</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+107"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
         <translation>示意圖可能與實際不符，僅供參考</translation>
     </message>
@@ -3270,7 +3275,7 @@ Switch</source>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+78"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>單擊：</translation>
@@ -3354,7 +3359,7 @@ Switch</source>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+43"/>
         <source>Lighting Effects</source>
         <translation>燈效</translation>
     </message>
@@ -3744,22 +3749,22 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+100"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>尚未從滑鼠讀取 DPI 檔位，請重新開啟此頁面讀取後再修改</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+133"/>
         <source>Failed to set current DPI level</source>
         <translation>設定目前 DPI 檔位失敗</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Failed to add DPI level</source>
         <translation>新增 DPI 檔位失敗</translation>
     </message>
@@ -3769,7 +3774,7 @@ Switch</source>
         <translation>已達到可新增的上限</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+34"/>
         <source>Failed to delete DPI level</source>
         <translation>刪除 DPI 檔位失敗</translation>
     </message>
@@ -3779,12 +3784,12 @@ Switch</source>
         <translation>請至少保留一個 DPI 檔位</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Failed to set DPI value</source>
         <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>滑鼠已切換設定檔，輸入的值未寫入。</translation>
     </message>
@@ -3794,27 +3799,27 @@ Switch</source>
         <translation>滑鼠已切換 DPI 檔位，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>無法讀取 DPI 檔位，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-244"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>滑鼠已切換設定檔，DPI 檔位未刪除。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+283"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+89"/>
         <source>Failed to get key information</source>
         <translation>取得按鍵資訊失敗</translation>
     </message>
@@ -3832,7 +3837,7 @@ Switch</source>
         <translation>設定有線回報率失敗</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Failed to get Return Rate</source>
         <translation>取得回報率失敗</translation>
     </message>
@@ -4620,7 +4625,7 @@ Switch</source>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
         <source>Resolution in use</source>
         <translation>目前解析度</translation>
     </message>
@@ -4699,22 +4704,22 @@ Switch</source>
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+40"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+42"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Software settings</source>
         <translation>軟體設定</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OLED settings</source>
         <translation>OLED 設定</translation>
     </message>
@@ -4724,7 +4729,7 @@ Switch</source>
         <translation>按鍵</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Parameter</source>
         <translation>參數</translation>
     </message>
@@ -4777,7 +4782,7 @@ Switch</source>
         <translation>設定無線 8K 開關失敗</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Failed to obtain parameter list information</source>
         <translation>取得參數清單資訊失敗</translation>
     </message>
@@ -4828,7 +4833,7 @@ Switch</source>
         <translation type="vanished">此滑鼠沒有可在此設定的感測器或按鍵參數。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+100"/>
         <source>Not set on this page</source>
         <translation>不在此頁設定</translation>
     </message>
@@ -4841,7 +4846,7 @@ Switch</source>
 <context>
     <name>MsPerformanceTestPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
+        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+17"/>
         <source>Office</source>
         <translation>辦公</translation>
     </message>
@@ -4871,7 +4876,7 @@ Switch</source>
         <translation>狂暴電競</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Sensor mode at each polling rate</source>
         <translation>各回報率下的感測器模式</translation>
     </message>
@@ -4915,7 +4920,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
         <source>Firmware Update</source>
         <translation>韌體更新</translation>
     </message>
@@ -5494,7 +5499,7 @@ protocol</source>
 <context>
     <name>ReadDataHandler</name>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+152"/>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+156"/>
         <source>The device did not enter demo mode.</source>
         <translation>裝置未進入展示模式。</translation>
     </message>
@@ -5540,7 +5545,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+982"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -5580,7 +5585,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-806"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -5591,12 +5596,13 @@ protocol</source>
     </message>
     <message>
         <location line="+110"/>
-        <location line="+311"/>
+        <location line="+279"/>
+        <location line="+79"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-270"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>裝置正在升級或配對；設定檔未寫入。</translation>
     </message>
@@ -5615,7 +5621,7 @@ protocol</source>
         <translation type="vanished">寫入設定檔時裝置切換到了另一個設定</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+512"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>
@@ -5901,7 +5907,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+34"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
@@ -6039,7 +6045,7 @@ protocol</source>
         <translation>校準</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Set trigger stroke</source>
         <translation>設定觸發鍵程</translation>
     </message>
@@ -6165,7 +6171,7 @@ protocol</source>
         <translation>*效能模式用於調整鍵盤反應速度，「S」越多，延遲越低。</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>WASD performance: </source>
         <translation>WASD 效能：</translation>
     </message>
@@ -6180,7 +6186,7 @@ protocol</source>
         <translation>關燈時最長續航：</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Auto-on for wired or charging</source>
         <translation>有線或充電時自動開啟</translation>
     </message>
@@ -6382,7 +6388,7 @@ protocol</source>
         <translation>登入後可下載備份</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Default</source>
         <translation>預設</translation>
     </message>

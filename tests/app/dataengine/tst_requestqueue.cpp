@@ -159,8 +159,9 @@ private slots:
         QTest::newRow("a switch drops what the earlier one read")
             << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "read p A", "deviceSwitch s2 A"}
             << QStringList {"s2", "p"};
-        QTest::newRow("a read of the switch drops the stale one")
-            << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "afterSwitch r2 A"} << QStringList {"s1", "r2"};
+        QTest::newRow("a read after a switch leaves the one waiting")
+            << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "afterSwitch r2 A"}
+            << QStringList {"s1", "r1", "r2"};
         QTest::newRow("another device's switch leaves them")
             << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "deviceSwitch s2 B"}
             << QStringList {"s1", "r1", "s2"};

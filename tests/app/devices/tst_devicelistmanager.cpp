@@ -19,6 +19,7 @@
 #include "core/NameField.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/ReadDataHandler.h"
+#include "dataengine/TaskType.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
@@ -950,6 +951,47 @@ private slots:
         QVERIFY(!first.device->writeThreads().isEmpty());
         QCOMPARE(first.device->writesOn(QThread::currentThreadId()), 0);
         QVERIFY2(watch.longestMs() < BusyMachineStallMs, qPrintable(QString::number(watch.longestMs())));
+    }
+
+    // The card's name read, asked while the keyboard's own read of the name
+    // it switched to waits, leaves that read waiting: the switch is still
+    // told, and the card shows the name switched to.
+    void aCardsNameReadLeavesTheSwitchsOwnRead()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        SimModel& keyboard = p.sims.emplace_back(p.hid, "Korrin K104", "wired", "/dev/hidraw-sim0", SimModel::AtHand);
+        nameKeyboardProfile(keyboard.firmware, 0, "Home");
+        nameKeyboardProfile(keyboard.firmware, 2, "Work");
+        keyboard.plugIn();
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(1), ScanTimeoutMs);
+        QTRY_COMPARE(p.cardConfigName(0), QString("Home"));
+        BaseDevice* device = p.records().at(0)->getDevice();
+        QStringList told;
+        connect(p.list, &DeviceListManager::emitConfigChange, this,
+                [&told](const QVariantMap& change) { told << change.value("ConfigName").toString(); });
+        ReadDataHandler* engine = p.list->dataHandler();
+        const auto requestsWaiting = [engine] { return engine->queuedTaskTypes().count(TaskType::DeviceRequest); };
+        // The worker busy (the device not held), the switch and its own read
+        // of the name queued behind it, then the card's read.
+        std::atomic<bool> busy {true};
+        device->askRequest(
+            this,
+            [&busy](BaseDevice&) {
+                while (busy)
+                    QThread::msleep(1);
+                return true;
+            },
+            [](bool) {}, RequestEffect::readDevice());
+        keyboard.pressProfileButton(2);
+        QTRY_COMPARE(device->getCurConfigRecord(), 2);
+        // The switch, then its read of the name a moment later.
+        QTRY_COMPARE(requestsWaiting(), 2);
+
+        p.list->initCurConfig();
+        busy = false;
+
+        QTRY_COMPARE(told, QStringList {"Work"});
+        QTRY_COMPARE(p.cardConfigName(0), QString("Work"));
     }
 
     // Two receivers standing for mice of one model, their cards showing the
