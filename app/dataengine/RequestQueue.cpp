@@ -11,7 +11,7 @@ int RequestQueue::Request::taskType() const
 
 void RequestQueue::append(Request request)
 {
-    if (request.effect.isDeviceSwitch())
+    if (request.effect.isDeviceSwitch() || request.effect.replacesAfterSwitch())
         dropAfterSwitch(request.device);
     if (request.effect.isDeviceSwitch() && replaceSwitch(request))
         return;
@@ -22,8 +22,7 @@ void RequestQueue::append(Request request)
 }
 
 // What an earlier switch had the device read of the configuration it went
-// to is of none once it switched again. Another read after a switch (the
-// home list's name) leaves it: it carries the switch's notice.
+// to is of none once it switched again, or reads it anew.
 void RequestQueue::dropAfterSwitch(const BaseDevice* device)
 {
     for (int at = m_requests.size() - 1; at >= 0; --at) {

@@ -468,5 +468,5 @@ void DeviceListManager::showCurrentConfig(DeviceInfo* record)
             if (held && name)
                 showConfigName(held, *name);
         },
-        RequestEffect::readAfterSwitch());
+        RequestEffect::readUntilSwitch());
 }

@@ -210,15 +210,11 @@ std::optional<int> BaseDevice::switchProfile(int index)
 }
 
 // The device is still switching: its name is asked for a moment later, and
-// read where the request runner puts the read. Where the device moved again
-// meanwhile, that move tells of itself.
+// read where the request runner puts the read.
 void BaseDevice::announceProfileName(int index)
 {
     const QString deviceName = m_deviceName;
-    const quint64 entered = entryCount();
-    QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, index, deviceName, entered] {
-        if (entryCount() != entered)
-            return;
+    QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, index, deviceName] {
         requestRead(
             [this, index, deviceName] {
                 return QVariantMap {{QStringLiteral("DeviceName"), deviceName},

@@ -34,8 +34,18 @@ public:
     // it, and nothing can wait for it.
     static RequestEffect deviceSwitched() { return {Kind::Switch, {}, true, true}; }
     // A read of what the device's own switch brought (the name of the
-    // configuration switched to): its next switch makes it stale.
+    // configuration switched to): its next switch makes it stale, and the
+    // read of that switch takes its place.
     static RequestEffect readAfterSwitch()
+    {
+        RequestEffect effect = readUntilSwitch();
+        effect.m_replacesAfterSwitch = true;
+        return effect;
+    }
+    // A read of the configuration the device is in (the name a list shows):
+    // the device's next switch makes it stale as well, but it takes no read
+    // after a switch's place, which carries the switch's notice.
+    static RequestEffect readUntilSwitch()
     {
         RequestEffect effect = readDevice();
         effect.m_afterSwitch = true;
@@ -61,6 +71,7 @@ public:
     bool byDevice() const { return m_byDevice; }
     bool isDeviceSwitch() const { return m_kind == Kind::Switch && m_byDevice; }
     bool afterSwitch() const { return m_afterSwitch; }
+    bool replacesAfterSwitch() const { return m_replacesAfterSwitch; }
     bool settles() const { return m_settles; }
     // The one rule for a read's answer: entryAtStart is the device's entry
     // count as the read began, entryNow its count as the answer arrives.
@@ -89,6 +100,7 @@ private:
     bool m_everyPart;
     bool m_byDevice;
     bool m_afterSwitch = false;
+    bool m_replacesAfterSwitch = false;
     bool m_settles = false;
     bool m_ofConfiguration = false;
 };

@@ -44,6 +44,7 @@ const std::map<QString, Kind> Kinds = {
     {"deviceRead", deviceTask(&RequestEffect::readDevice)},
     {"deviceSwitch", deviceTask(&RequestEffect::deviceSwitched)},
     {"afterSwitch", deviceTask(&RequestEffect::readAfterSwitch)},
+    {"untilSwitch", deviceTask(&RequestEffect::readUntilSwitch)},
     {"settle", deviceTask(&RequestEffect::settleConfiguration)},
     {"close", deviceTask(&RequestEffect::close)},
     {"takeOver", deviceTask(&RequestEffect::takeOver)},
@@ -159,9 +160,14 @@ private slots:
         QTest::newRow("a switch drops what the earlier one read")
             << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "read p A", "deviceSwitch s2 A"}
             << QStringList {"s2", "p"};
-        QTest::newRow("a read after a switch leaves the one waiting")
-            << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "afterSwitch r2 A"}
-            << QStringList {"s1", "r1", "r2"};
+        QTest::newRow("a read of the switch drops the stale one")
+            << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "afterSwitch r2 A"} << QStringList {"s1", "r2"};
+        QTest::newRow("a read until the switch takes no read's place, and the switch drops it")
+            << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "untilSwitch n1 A", "afterSwitch r2 A",
+                            "untilSwitch n2 A", "deviceSwitch s2 A"}
+            << QStringList {"s2"};
+        QTest::newRow("the read of a switch takes the place of a read until it")
+            << QStringList {"untilSwitch n1 A", "afterSwitch r1 A", "untilSwitch n2 A"} << QStringList {"r1", "n2"};
         QTest::newRow("another device's switch leaves them")
             << QStringList {"deviceSwitch s1 A", "afterSwitch r1 A", "deviceSwitch s2 B"}
             << QStringList {"s1", "r1", "s2"};
