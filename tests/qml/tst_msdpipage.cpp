@@ -112,6 +112,14 @@ private:
         return QTest::qWaitForWindowExposed(view) ? view : nullptr;
     }
 
+    // Closes the window; the test fails on any QML warning it gave.
+    void closedWithoutQmlWarnings(const LogCapture& log)
+    {
+        harness.reset();
+        const QStringList qmlWarnings = log.qmlWarnings();
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
     // Opens the device page of the one mouse plugged in, as a user does;
     // opened is left null when it failed.
     void openDpiPage(ViewHandler* view, MSDpiManager** opened)
@@ -376,9 +384,7 @@ private slots:
         QCOMPARE(two.mouse->firmware.memory(second + SimNordic54Mouse::YDpiRecord, 2 * written.size()).toHex(' '),
                  SimMouse::dpiRecord(written, 1).left(2 * written.size()).toHex(' '));
         QCOMPARE(levelsAt(two.mouse->firmware, first + SimNordic54Mouse::DpiRecord), levelsIn(SimMouse::dpiRecord(1)));
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // A resolution typed for the level chosen, and before Return the page
@@ -466,9 +472,7 @@ private slots:
         QCOMPARE(levelsAt(two.mouse->firmware, second), before[1]);
         QCOMPARE(toastLog.shown(), QStringList {toast});
         QCOMPARE(input->property("text").toString(), shownValue);
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // The mouse's own button moves it to its second configuration, where
@@ -521,9 +525,7 @@ private slots:
         QCOMPARE(two.dpi->gridViewIndex(), chosen);
         QCOMPARE(inUse(), QString::number(held.at(chosen - 1)));
         QCOMPARE(chosenIn(two, 1), chosen);
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // A value typed for level 5 is given back as the mouse's DPI button
@@ -586,9 +588,7 @@ private slots:
         QCOMPARE(levelsAt(two.mouse->firmware, second), secondAfter);
         QTRY_COMPARE(input->property("text").toString(), QStringLiteral("1200"));
         QCOMPARE(toastLog.shown().size(), 1);
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // The mouse's own button moves it to its second configuration, a level
@@ -629,9 +629,7 @@ private slots:
         QCOMPARE(levelsAt(two.mouse->firmware, first), levelsIn(SimMouse::dpiRecord(1)));
         QCOMPARE(levelsShown(), FirstShown);
         QCOMPARE(two.dpi->gridViewIndex(), 2);
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // A level added as the mouse's button moves it to its second
@@ -684,9 +682,7 @@ private slots:
         QVERIFY(two.dpi->gridViewIndex() >= 1 && two.dpi->gridViewIndex() <= expected.size());
         const int chosen = quint8(two.mouse->firmware.memory(two.mouse->area(0) + SimNordic54Mouse::DpiLevel, 1).at(0));
         QVERIFY2(chosen < expected.size(), qPrintable(QString::number(chosen)));
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // The mouse's own button moves it to its second configuration, which
@@ -742,9 +738,7 @@ private slots:
         QVERIFY(requestsAnswered(*two.device));
         QCOMPARE(toasts.shown(), QStringList {toast});
         QCOMPARE(held(), before);
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // Level 4 of "Office" chosen, level 2 deleted with its cross: the levels
@@ -794,9 +788,7 @@ private slots:
         QCOMPARE(chosenIn(two, 0), 1);
         QCOMPARE(two.dpi->gridViewIndex(), 1);
         QCOMPARE(levelsAt(firmware, first), levelsIn(SimMouse::dpiRecord({400, 1600, 3200}, 0)));
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // The cross of a level of "Office" clicked as the mouse's own button
@@ -849,9 +841,7 @@ private slots:
         QCOMPARE(toasts.shown(), QStringList {"normal: The mouse changed profile; the DPI level was not deleted."});
         QCOMPARE(held(), before);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"500", "1000", "2000", "4000", "5000"}), ScanTimeoutMs);
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // A level added is chosen in the unit that adds it, also on a mouse whose
@@ -901,9 +891,7 @@ private slots:
         QCOMPARE(quint8(mouse->firmware.memory(levels + LevelCountByte, 1).at(0)) + 1, 6);
         QCOMPARE(quint8(mouse->firmware.memory(level, 1).at(0)) + 1, 6);
         QCOMPARE(dpi->gridViewIndex(), 6);
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 
     // The internet-bar edition, an administrator signed in: the N7 mouse,
@@ -963,9 +951,7 @@ private slots:
         QTRY_VERIFY(!engine->busy());
         QCOMPARE(levelsAt(mouse.firmware, own), ownLevels);
         QTRY_COMPARE(levelsShown(), (QStringList {"500", "1200", "2000", "4000", "5000"}));
-        harness.reset();
-        QStringList qmlWarnings = log.qmlWarnings();
-        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+        closedWithoutQmlWarnings(log);
     }
 };
 
