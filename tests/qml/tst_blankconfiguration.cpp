@@ -34,11 +34,13 @@ class tst_BlankConfiguration : public QObject
 
     void verifyDpiUnset() const
     {
+        // The dash shows as well while the levels are read: they are in once
+        // the add cell shows.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addLevelCell")), ShownMs);
         QQuickItem* dpi = shown(QStringLiteral("currentDpi"));
         QVERIFY(dpi);
         QTRY_COMPARE_WITH_TIMEOUT(dpi->property("text").toString(), Unset, ShownMs);
         QVERIFY(!shown(QStringLiteral("levelCell1")));
-        QVERIFY(shown(QStringLiteral("addLevelCell")));
     }
 
     void verifyButtonsUnset() const
