@@ -119,16 +119,23 @@ bool writeLevelsChoosing(BaseDevice& device, const QVariantMap& levels, MSDpiMan
     return false;
 }
 
+// The levels with level chosen, where they hold it; a level they lack (a
+// report beyond them) leaves the one they carry.
+void chooseHeld(QVariantMap& levels, int level)
+{
+    if (level <= levels.value(QStringLiteral("Size")).toInt())
+        levels.insert(CurrentLevelKey, level);
+}
+
 // A levels write that chooses no level keeps the one the mouse is on as it
 // is written, not the one the page read: its own DPI button may have moved
-// it since. A level the levels lack (a report beyond them) is none to keep.
+// it since.
 bool writeKeepingLevel(BaseDevice& device, QVariantMap levels, MSDpiManager::LevelsLanded& landed)
 {
     const int onMouse = levelOnMouse(device);
     if (onMouse == 0)
         return false;
-    if (onMouse <= levels.value(QStringLiteral("Size")).toInt())
-        levels.insert(CurrentLevelKey, onMouse);
+    chooseHeld(levels, onMouse);
     if (!device.setDPIListInfo(levels))
         return false;
     landed.level = currentLevel(levels);
@@ -144,9 +151,7 @@ MSDpiManager::LevelsWrite writeDeleting(int index)
         const int onMouse = levelOnMouse(device);
         if (onMouse == 0)
             return false;
-        const int chosen = onMouse == index ? 1 : currentAfterDeleting(onMouse, index);
-        if (chosen <= levels.value(QStringLiteral("Size")).toInt())
-            levels.insert(CurrentLevelKey, chosen);
+        chooseHeld(levels, onMouse == index ? 1 : currentAfterDeleting(onMouse, index));
         return writeLevelsChoosing(device, levels, landed);
     };
 }
