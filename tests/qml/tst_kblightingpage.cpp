@@ -82,6 +82,7 @@ class TestKBLightingPage : public QObject
     // Scrolled into view first, as a user scrolls the modes' grid.
     void click(QQuickItem* target)
     {
+        QVERIFY2(target, "nothing shown to click");
         DevicePageWindow::bringIntoView(target);
         harness.click(target);
     }
@@ -126,6 +127,9 @@ class TestKBLightingPage : public QObject
         QVERIFY(page);
         *opened = {page, page->pageManager<KBServiceManager>(DeviceManager::KBService),
                    page->pageManager<KBLightingManager>(DeviceManager::KBLighting)};
+        // The grid and panels stay hidden until the first load's reads are in.
+        QVERIFY(opened->manager);
+        QTRY_VERIFY_WITH_TIMEOUT(opened->manager->loaded(), ScanTimeoutMs);
     }
 
     // What openOnHeldMode opened: left empty when it failed.

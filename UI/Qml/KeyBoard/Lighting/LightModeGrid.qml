@@ -125,7 +125,9 @@ Item {
         delegate: Item {
             id: cell
             objectName: "lightMode" + index
-            readonly property bool current: GridView.isCurrentItem
+            // Not GridView.isCurrentItem: the view was seen leaving that flag
+            // unset on the current tile after the modes were listed anew.
+            readonly property bool current: index === grid.currentIndex
             readonly property bool builtIn: panel.manager !== null
                                             && index < panel.manager.countOfNonDeletableElements
             readonly property string modeName: model.name
