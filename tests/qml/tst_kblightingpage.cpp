@@ -82,7 +82,6 @@ class TestKBLightingPage : public QObject
     // Scrolled into view first, as a user scrolls the modes' grid.
     void click(QQuickItem* target)
     {
-        QVERIFY2(target, "nothing shown to click");
         DevicePageWindow::bringIntoView(target);
         harness.click(target);
     }

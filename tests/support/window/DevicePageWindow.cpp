@@ -245,6 +245,8 @@ bool DevicePageWindow::visible(const QString& objectName) const
 // user scrolls before clicking.
 void DevicePageWindow::bringIntoView(QQuickItem* target)
 {
+    if (!target)
+        return;
     for (QQuickItem* item = target->parentItem(); item; item = item->parentItem()) {
         if (!item->inherits("QQuickFlickable"))
             continue;
@@ -259,6 +261,7 @@ void DevicePageWindow::bringIntoView(QQuickItem* target)
 
 void DevicePageWindow::click(QQuickItem* target, qreal across) const
 {
+    QVERIFY2(target, "nothing shown to click");
     bringIntoView(target);
     MainViewHarness::waitForPlacing(target);
     QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier,

@@ -161,11 +161,13 @@ void MainViewHarness::waitForPlacing(QQuickItem* target)
 
 void MainViewHarness::click(QQuickItem* target) const
 {
+    QVERIFY2(target, "nothing shown to click");
     clickAt(target, QPointF(target->width() / 2, target->height() / 2));
 }
 
 void MainViewHarness::clickAt(QQuickItem* target, const QPointF& point) const
 {
+    QVERIFY2(target, "nothing shown to click");
     waitForPlacing(target);
     QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(point).toPoint());
 }
