@@ -62,6 +62,33 @@ QVariantMap status(const QString& battery, int charge, int level, int configurat
             {"CurConfigID", configuration}, {"DeviceName", Chip6}, {"ReturnRate", rate}};
 }
 
+// The device's requests run on a worker thread of their own, as the
+// program's engine runs them, until this goes.
+class RequestsOnAWorker
+{
+public:
+    explicit RequestsOnAWorker(BaseDevice& device)
+        : m_device(device)
+    {
+        m_onWorker.moveToThread(&m_worker);
+        m_worker.start();
+        m_device.setRequestRunner([this](BaseDevice::DeviceRequest request, const RequestEffect&) {
+            invokeOrdered(&m_onWorker, std::move(request), Qt::QueuedConnection);
+        });
+    }
+    ~RequestsOnAWorker()
+    {
+        m_device.setRequestRunner(nullptr);
+        m_worker.quit();
+        m_worker.wait();
+    }
+
+private:
+    BaseDevice& m_device;
+    QThread m_worker;
+    QObject m_onWorker;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(SimNordic54Mouse::Version)
@@ -619,13 +646,7 @@ private slots:
     {
         plug(Chip6, "wired");
         device().cacheSettings(0, 2, 3);
-        QThread worker;
-        QObject onWorker;
-        onWorker.moveToThread(&worker);
-        worker.start();
-        device().setRequestRunner([&onWorker](BaseDevice::DeviceRequest request, const RequestEffect&) {
-            invokeOrdered(&onWorker, std::move(request), Qt::QueuedConnection);
-        });
+        const RequestsOnAWorker worker(device());
         SignalLog log;
         watch(&log);
         std::atomic<bool> held {false};
@@ -649,9 +670,6 @@ private slots:
         QVERIFY(log.entries().last().atMs >= releasedAt);
         QCOMPARE(log.entries().last().arguments.at(0).toMap().value("DpiX").toInt(), 3200);
         QVERIFY(memoryRequests().filter("read").size() >= 1);
-        device().setRequestRunner(nullptr);
-        worker.quit();
-        worker.wait();
     }
 
     // A level reported in one configuration is told with that
@@ -662,19 +680,8 @@ private slots:
     {
         plug(Chip6, "wired");
         device().cacheSettings(0, 2, 3);
-        QThread worker;
-        QObject onWorker;
-        onWorker.moveToThread(&worker);
-        worker.start();
-        device().setRequestRunner([&onWorker](BaseDevice::DeviceRequest request, const RequestEffect&) {
-            invokeOrdered(&onWorker, std::move(request), Qt::QueuedConnection);
-        });
-        const auto stop = qScopeGuard([this, &worker] {
-            plugged().device->holdRequests(false);
-            device().setRequestRunner(nullptr);
-            worker.quit();
-            worker.wait();
-        });
+        const RequestsOnAWorker worker(device());
+        const auto letGo = qScopeGuard([this] { plugged().device->holdRequests(false); });
         SignalLog log;
         watch(&log);
         const quint32 levels = plugged().area(0) + SimNordic54Mouse::DpiRecord;
