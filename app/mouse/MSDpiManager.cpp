@@ -26,6 +26,8 @@ constexpr int ToastMs = 3000;
 // The resolution of a level the page adds.
 constexpr int NewLevelDpi = 800;
 constexpr int DpiKeyLayer = 0;
+// The typed level, once a delete took it.
+constexpr int DeletedLevel = -1;
 
 // Shown while a level-list read has failed: the user sees levels to pick
 // from, but none of them is written.
@@ -646,6 +648,7 @@ bool MSDpiManager::writeDeletedLevel(int index)
     return writeShownLevels(
         map, failed,
         [this, map, index, newCurrent](const ReadValues<QVariantMap>& written) {
+            typingAfterDeleting(index, written.entry);
             showWritten(map, written, [this, index, newCurrent] {
                 m_dpiModel->deleteAtIndex(index);
                 setGridViewIndex(newCurrent);
@@ -738,6 +741,15 @@ bool MSDpiManager::inputDpiValue(int type, int value)
     return edit([this, type, value] { return writeTypedValue(m_gridViewIndex, type, value); });
 }
 
+// Before the levels deleted show: a typing on the level deleted has no
+// level left to land on; one on a level after it follows its new number.
+void MSDpiManager::typingAfterDeleting(int index, quint64 entry)
+{
+    if (m_typedLevel.entry != entry || m_typedLevel.values < index)
+        return;
+    m_typedLevel.values = m_typedLevel.values == index ? DeletedLevel : m_typedLevel.values - 1;
+}
+
 void MSDpiManager::beginTyping()
 {
     m_typedLevel = {m_gridViewIndex, m_heldLevels.entry};
@@ -754,6 +766,8 @@ bool MSDpiManager::typingShown()
     // A failed read shows stand-in levels: nothing moved.
     const char* why = m_heldLevels.values.isEmpty()
         ? QT_TR_NOOP("The DPI levels could not be read; the value typed was not written.")
+        : m_typedLevel.values == DeletedLevel && !moved
+        ? QT_TR_NOOP("The DPI level was deleted; the value typed was not written.")
         : moved ? QT_TR_NOOP("The mouse changed profile; the value typed was not written.")
                 : QT_TR_NOOP("The mouse changed DPI level; the value typed was not written.");
     toast(NoticeToast, why);

@@ -220,6 +220,7 @@ private:
     bool writeXYOpen(int index);
     bool writeAxisValue(int level, int type, int x, int y, const char* typeError);
     bool writeTypedValue(int level, int type, int value);
+    void typingAfterDeleting(int index, quint64 entry);
     void store(const QString& key, const QVariantMap& value) const;
     void toast(const QString& kind, const char* text) const;
     void applyKeyInfo(const QVariantMap& map);

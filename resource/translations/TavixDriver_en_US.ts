@@ -3751,7 +3751,7 @@ Switch</translation>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
@@ -3786,12 +3786,17 @@ Switch</translation>
         <translation>Keep at least one DPI level</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set DPI value</source>
         <translation>Failed to set DPI value</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+107"/>
+        <source>The DPI level was deleted; the value typed was not written.</source>
+        <translation>The DPI level was deleted; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>The mouse changed profile; the value typed was not written.</translation>
     </message>
@@ -3801,12 +3806,12 @@ Switch</translation>
         <translation>The mouse changed DPI level; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>The DPI levels could not be read; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-254"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>The mouse changed profile; the DPI level was not deleted.</translation>
     </message>
@@ -3816,7 +3821,7 @@ Switch</translation>
         <translation>The DPI levels were written, but choosing the DPI level failed</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>

@@ -3758,7 +3758,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
         <source>Failed to get DPI information</source>
         <translation>DPI の情報を取得できませんでした</translation>
     </message>
@@ -3793,12 +3793,17 @@ Switch</source>
         <translation>DPI レベルは 1 つ以上残してください</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set DPI value</source>
         <translation>DPI 値を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+107"/>
+        <source>The DPI level was deleted; the value typed was not written.</source>
+        <translation>DPI レベルが削除されたため、入力した値は書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>マウスのプロファイルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
@@ -3808,12 +3813,12 @@ Switch</source>
         <translation>マウスの DPI レベルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI レベルを読み取れなかったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-254"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>マウスのプロファイルが切り替わったため、DPI レベルは削除されていません。</translation>
     </message>
@@ -3823,7 +3828,7 @@ Switch</source>
         <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>

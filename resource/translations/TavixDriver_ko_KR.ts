@@ -3750,7 +3750,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
         <source>Failed to get DPI information</source>
         <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
@@ -3785,12 +3785,17 @@ Switch</source>
         <translation>DPI 단계를 하나 이상 남겨 두세요</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set DPI value</source>
         <translation>DPI 값을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+107"/>
+        <source>The DPI level was deleted; the value typed was not written.</source>
+        <translation>DPI 단계가 삭제되어 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>마우스의 프로필이 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
@@ -3800,12 +3805,12 @@ Switch</source>
         <translation>마우스의 DPI 단계가 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI 단계를 읽지 못해 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-254"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>마우스의 프로필이 바뀌어 DPI 단계를 삭제하지 않았습니다.</translation>
     </message>
@@ -3815,7 +3820,7 @@ Switch</source>
         <translation>DPI 단계는 썼지만 DPI 단계를 선택하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>

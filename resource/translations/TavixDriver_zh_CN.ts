@@ -3749,7 +3749,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
@@ -3784,12 +3784,17 @@ Switch</source>
         <translation>请至少保留一个 DPI 档位</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set DPI value</source>
         <translation>设置 DPI 值失败</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+107"/>
+        <source>The DPI level was deleted; the value typed was not written.</source>
+        <translation>该 DPI 档位已删除，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>鼠标已切换配置，输入的值未写入。</translation>
     </message>
@@ -3799,12 +3804,12 @@ Switch</source>
         <translation>鼠标已切换 DPI 档位，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>未能读取 DPI 档位，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-254"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>鼠标已切换配置，DPI 档位未删除。</translation>
     </message>
@@ -3814,7 +3819,7 @@ Switch</source>
         <translation>DPI 档位已写入，但选择 DPI 档位失败</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>

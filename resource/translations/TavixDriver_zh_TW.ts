@@ -3749,7 +3749,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+321"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
@@ -3784,12 +3784,17 @@ Switch</source>
         <translation>請至少保留一個 DPI 檔位</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set DPI value</source>
         <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+107"/>
+        <source>The DPI level was deleted; the value typed was not written.</source>
+        <translation>該 DPI 檔位已刪除，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>滑鼠已切換設定檔，輸入的值未寫入。</translation>
     </message>
@@ -3799,12 +3804,12 @@ Switch</source>
         <translation>滑鼠已切換 DPI 檔位，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>無法讀取 DPI 檔位，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-254"/>
         <source>The mouse changed profile; the DPI level was not deleted.</source>
         <translation>滑鼠已切換設定檔，DPI 檔位未刪除。</translation>
     </message>
@@ -3814,7 +3819,7 @@ Switch</source>
         <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>

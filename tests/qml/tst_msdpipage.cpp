@@ -463,7 +463,8 @@ private slots:
         QCOMPARE(input->property("text").toString(), shownValue);
         QCOMPARE(toastLog.shown(), QStringList {toast});
 
-        QVERIFY(input->hasActiveFocus());
+        // The give-back ended the edit: Return reaches no field.
+        QVERIFY(!input->hasActiveFocus());
         QTest::keyClick(two.view, Qt::Key_Return);
         QTRY_VERIFY(!two.dpi->writing());
         QTRY_VERIFY(!two.engine->busy());
@@ -530,37 +531,32 @@ private slots:
 
     // A value typed for level 5 is given back as the mouse's DPI button
     // moves it to level 3, or its configuration button to its other
-    // configuration: the keys typed next make a new value for the level the
-    // page shows, never one added to the value given back, and Return writes
-    // that value there.
+    // configuration: the give-back ends the edit, and the keys typed next
+    // reach no field: Return writes nothing into either configuration.
     void keysAfterAGiveBackNeverAddToTheValueShown_data()
     {
         QTest::addColumn<int>("movedTo");
-        QTest::addColumn<QByteArray>("firstAfter");
-        QTest::addColumn<QByteArray>("secondAfter");
-        QTest::addRow("the mouse's DPI button to level 3")
-            << -1 << levelsIn(SimMouse::dpiRecord({400, 800, 1200, 3200, 6400}, 2))
-            << levelsIn(SimMouse::dpiRecord({500, 1000, 2000, 4000, 5000}, 1));
-        QTest::addRow("the mouse's button to its other configuration")
-            << 1 << levelsIn(SimMouse::dpiRecord(1)) << levelsIn(SimMouse::dpiRecord({500, 1200, 2000, 4000, 5000}, 1));
+        QTest::addColumn<QString>("shownValue");
+        QTest::addRow("the mouse's DPI button to level 3") << -1 << "1600";
+        QTest::addRow("the mouse's button to its other configuration") << 1 << "1000";
     }
 
     void keysAfterAGiveBackNeverAddToTheValueShown()
     {
         QFETCH(int, movedTo);
-        QFETCH(QByteArray, firstAfter);
-        QFETCH(QByteArray, secondAfter);
+        QFETCH(QString, shownValue);
         LogCapture log;
         TwoConfigurations two;
         openOnTwoConfigurations({500, 1000, 2000, 4000, 5000}, &two);
         QVERIFY(two.device);
         const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
         const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
+        const QByteArray before[] = {levelsAt(two.mouse->firmware, first), levelsAt(two.mouse->firmware, second)};
         click(cell(5));
         QTRY_COMPARE(two.dpi->gridViewIndex(), 5);
         QTRY_VERIFY(!two.engine->busy());
         QVERIFY(requestsAnswered(*two.device));
-        typeValue(two.view, QStringLiteral("7000"), false);
+        typeValue(two.view, QStringLiteral("7"), false);
         QQuickItem* input = valueInput();
 
         ToastLog toastLog(two.view->promptManager());
@@ -576,17 +572,111 @@ private slots:
         QTRY_VERIFY(!two.engine->busy());
         QVERIFY(requestsAnswered(*two.device));
         QCOMPARE(toastLog.shown().size(), 1);
+        QCOMPARE(input->property("text").toString(), shownValue);
+        QVERIFY(!input->hasActiveFocus());
+        QCOMPARE(input->property("selectedText").toString(), QString());
 
-        for (const char key : QByteArray("1200"))
+        for (const char key : QByteArray("000"))
             QTest::keyClick(two.view, key);
-        QCOMPARE(input->property("text").toString(), QStringLiteral("1200"));
         QTest::keyClick(two.view, Qt::Key_Return);
         QTRY_VERIFY(!two.dpi->writing());
         QTRY_VERIFY(!two.engine->busy());
         QVERIFY(requestsAnswered(*two.device));
-        QCOMPARE(levelsAt(two.mouse->firmware, first), firstAfter);
-        QCOMPARE(levelsAt(two.mouse->firmware, second), secondAfter);
-        QTRY_COMPARE(input->property("text").toString(), QStringLiteral("1200"));
+        QCOMPARE(levelsAt(two.mouse->firmware, first), before[0]);
+        QCOMPARE(levelsAt(two.mouse->firmware, second), before[1]);
+        QCOMPARE(input->property("text").toString(), shownValue);
+        QCOMPARE(toastLog.shown().size(), 1);
+        closedWithoutQmlWarnings(log);
+    }
+
+    // "1" typed for level 3, then the mouse's own button moves it to its
+    // other configuration, whose levels' read is held: the field hides
+    // until they are in, the typing is given back with a word, and the
+    // keys typed while it is hidden, Return among them, reach no field:
+    // nothing is written and no failure is told.
+    void keysTypedWhileTheFieldIsHiddenReachNoField()
+    {
+        LogCapture log;
+        TwoConfigurations two;
+        const QVector<quint16> five {500, 1000, 2000, 4000, 5000};
+        openOnTwoConfigurations(five, &two);
+        QVERIFY(two.device);
+        const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
+        const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
+        const QByteArray before[] = {levelsAt(two.mouse->firmware, first), levelsAt(two.mouse->firmware, second)};
+        typeValue(two.view, QStringLiteral("1"), false);
+        QQuickItem* input = valueInput();
+        ToastLog toastLog(two.view->promptManager());
+
+        const SimFirmware& firmware = two.mouse->firmware;
+        two.mouse->device->holdRequestsFrom([&firmware, second](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+            return memory && !memory->write && memory->address <= second
+                && second < memory->address + quint32(memory->count);
+        });
+        two.mouse->pressConfigurationButton(1);
+        QTRY_VERIFY_WITH_TIMEOUT(two.mouse->device->requestsWaiting() > 0, ScanTimeoutMs);
+        QVERIFY(!input->isVisible());
+        for (const char key : QByteArray("200"))
+            QTest::keyClick(two.view, key);
+        QTest::keyClick(two.view, Qt::Key_Return);
+        two.mouse->device->holdRequests(false);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(five), ScanTimeoutMs);
+        QTRY_VERIFY(input->isVisible());
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+
+        QCOMPARE(levelsAt(two.mouse->firmware, first), before[0]);
+        QCOMPARE(levelsAt(two.mouse->firmware, second), before[1]);
+        QCOMPARE(toastLog.shown().join(QStringLiteral(" | ")),
+                 QStringLiteral("normal: The mouse changed profile; the value typed was not written."));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("1000"));
+        QVERIFY(!input->hasActiveFocus());
+        closedWithoutQmlWarnings(log);
+    }
+
+    // Level 1 chosen, its delete clicked, and "3" typed while the delete
+    // waits on the mouse: the level typed for is gone once the delete
+    // lands, so the typing is given back with a word, and the keys after
+    // it write nothing into the level that took its number.
+    void aTypingWhoseLevelIsDeletedIsGivenBack()
+    {
+        LogCapture log;
+        TwoConfigurations two;
+        openOnTwoConfigurations({500, 1000, 2000, 4000, 5000}, &two);
+        QVERIFY(two.device);
+        const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
+        click(cell(1));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 1);
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        ToastLog toastLog(two.view->promptManager());
+
+        two.mouse->device->holdRequests(true);
+        deleteLevel(two.view, 1);
+        QTRY_VERIFY(two.mouse->device->requestsWaiting() > 0);
+        typeValue(two.view, QStringLiteral("3"), false);
+        QQuickItem* input = valueInput();
+        two.mouse->device->holdRequests(false);
+        QTRY_COMPARE(levelsShown(), QStringList({"800", "1600", "3200", "6400"}));
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(two.dpi->gridViewIndex(), 1);
+        QCOMPARE(toastLog.shown(),
+                 QStringList {"normal: The DPI level was deleted; the value typed was not written."});
+        QCOMPARE(input->property("text").toString(), QStringLiteral("800"));
+        QVERIFY(!input->hasActiveFocus());
+
+        for (const char key : QByteArray("000"))
+            QTest::keyClick(two.view, key);
+        QTest::keyClick(two.view, Qt::Key_Return);
+        QTRY_VERIFY(!two.dpi->writing());
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        QCOMPARE(levelsAt(two.mouse->firmware, first), levelsIn(SimMouse::dpiRecord({800, 1600, 3200, 6400}, 0)));
+        QCOMPARE(chosenIn(two, 0), 1);
         QCOMPARE(toastLog.shown().size(), 1);
         closedWithoutQmlWarnings(log);
     }

@@ -4,12 +4,14 @@
 #include "MainViewHarness.h"
 #include "MousePageWindow.h"
 #include "TestMain.h"
+#include "ToastLog.h"
 
 #include "devices/DeviceManager.h"
 #include "keyboard/KBLightingManager.h"
 #include "mouse/MouseDpiRecord.h"
 #include "mouse/MsParameterManager.h"
 #include "shell/HostPointerSettings.h"
+#include "shell/PromptManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
@@ -85,6 +87,16 @@ void holdBreathing(SimModel& keyboard)
                                   QByteArray::fromHex("3c460100 0a80ff00"));
 }
 
+// The indicator's two lights in colours of their own.
+const QByteArray AtmosphereHeld = QByteArray::fromHex("3c460100 0a80ff00");
+const QByteArray ChargeHeld = QByteArray::fromHex("28460100 11223300");
+
+void holdIndicator(SimModel& keyboard)
+{
+    keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + Lighting::AtmosphereLight, AtmosphereHeld);
+    keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + Lighting::ChargeLight, ChargeHeld);
+}
+
 QStringList writesSince(const SimFirmware& firmware, int mark)
 {
     return firmware.memoryRequests().mid(mark).filter(QRegularExpression(QStringLiteral("^write")));
@@ -102,6 +114,7 @@ class tst_ValueFields : public QObject
 
     std::unique_ptr<MousePageWindow> m_mouse;
     std::unique_ptr<KeyboardPageWindow> m_keyboard;
+    QString m_keyboardModel;
 
     DevicePageWindow* window(const QString& device)
     {
@@ -122,10 +135,21 @@ class tst_ValueFields : public QObject
             m_mouse->stop();
             m_mouse.reset();
         }
+        // The indicator light is on a keyboard of its own.
+        const QString model = device == QLatin1String("indicator") ? QStringLiteral("K680diy 75")
+                                                                   : QStringLiteral("Korrin K104");
+        if (m_keyboard && m_keyboardModel != model) {
+            m_keyboard->stop();
+            m_keyboard.reset();
+        }
         if (!m_keyboard) {
             m_keyboard = std::make_unique<KeyboardPageWindow>();
-            if (!m_keyboard->start(QStringLiteral("Korrin K104"), QStringLiteral("wired"),
-                                   [this] { holdBreathing(m_keyboard->keyboard()); }))
+            m_keyboardModel = model;
+            if (!m_keyboard->start(model, QStringLiteral("wired"), [this, device] {
+                    holdBreathing(m_keyboard->keyboard());
+                    if (device == QLatin1String("indicator"))
+                        holdIndicator(m_keyboard->keyboard());
+                }))
                 return nullptr;
         }
         return m_keyboard.get();
@@ -545,6 +569,116 @@ private slots:
         QTRY_COMPARE(input->property("text").toString(), typed);
         if (device == QLatin1String("mouse") && module == DpiModule)
             QCOMPARE(dpiLevels(m_mouse->mouse()).value("DPIListX").toList().at(CurrentLevel).toInt(), typed.toInt());
+    }
+
+    void keysAfterTheEditEndsReachNoField_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("dpi, given back by the mouse's DPI button")
+            << "mouse" << DpiModule << "dpiValueBoth" << "dpiInput" << "3" << "dpi button" << "000";
+        QTest::newRow("dpi, sent") << "mouse" << DpiModule << "dpiValueBoth" << "dpiInput" << "1200" << "sent"
+                                   << "5";
+        QTest::newRow("scroll lines, sent")
+            << "mouse" << ParameterModule << "scrollLines" << "scrollLinesField" << "3" << "sent" << "4";
+        QTest::newRow("red, sent") << "keyboard" << LightingModule << "colourPanel" << "channelR" << "20" << "sent"
+                                   << "1";
+        QTest::newRow("green, sent") << "keyboard" << LightingModule << "colourPanel" << "channelG" << "20"
+                                     << "sent" << "1";
+        QTest::newRow("blue, sent") << "keyboard" << LightingModule << "colourPanel" << "channelB" << "20" << "sent"
+                                    << "1";
+        QTest::newRow("indicator red, refused while the light picked is read")
+            << "indicator" << LightingModule << "indicatorColour" << "channelR" << "5" << "refused" << "1";
+    }
+
+    // A typing the page gave back, or a send (taken or refused), ends the
+    // edit: the field shows the value held, unselected, without the focus,
+    // and the keys typed next reach no field and write nothing.
+    void keysAfterTheEditEndsReachNoField()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, module);
+        QFETCH(QString, holder);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, ending);
+        QFETCH(QString, after);
+        LogCapture log;
+        DevicePageWindow* page = window(device);
+        QVERIFY(page);
+        QVERIFY(page->openPage(module));
+        QVERIFY(page->settle());
+        auto* lighting = page->page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        if (device == QLatin1String("indicator")) {
+            page->click(page->shown(QStringLiteral("lightingTab2")));
+            QTRY_COMPARE(lighting->moduleName(), QStringLiteral("RgbIndicator"));
+            QVERIFY(page->settle());
+        }
+        QQuickItem* input = field(*page, holder, name);
+        QVERIFY(input);
+        auto* parameters = page->page()->pageManager<MsParameterManager>(DeviceManager::MsParameter);
+        auto* host = parameters ? parameters->findChild<HostPointerSettings*>() : nullptr;
+        std::unique_ptr<QSignalSpy> hostWrites = host && module == ParameterModule
+            ? std::make_unique<QSignalSpy>(host, &HostPointerSettings::written)
+            : nullptr;
+        ToastLog toasts(page->view()->promptManager());
+        const auto held = [&] {
+            if (m_mouse)
+                return levelsText(dpiLevels(m_mouse->mouse()));
+            const quint32 profile = SimFirmware::keyboardProfilePage(0);
+            QByteArray lights = firmware().memory(profile + Lighting::TrendModes + 1 * 8, 8);
+            if (device == QLatin1String("indicator"))
+                lights += firmware().memory(profile + Lighting::AtmosphereLight, 8)
+                    + firmware().memory(profile + Lighting::ChargeLight, 8);
+            return QString::fromLatin1(lights.toHex(' '));
+        };
+
+        if (ending == QLatin1String("refused")) {
+            // "Charging status" picked, the red sent while its read waits.
+            m_keyboard->keyboard().device->holdRequests(true);
+            page->click(page->shown(QStringLiteral("indicator_charge")));
+            QTRY_VERIFY(m_keyboard->keyboard().device->requestsWaiting() > 0);
+        }
+        focus(*page, input);
+        retype(*page, typed);
+        if (ending == QLatin1String("dpi button")) {
+            SimNordic54Mouse& mouse = m_mouse->mouse();
+            mouse.firmware.writeMemory(mouse.area(0) + SimNordic54Mouse::DpiLevel, QByteArray(1, 3));
+            mouse.sendStatus(0, 3, 50, 0, 0x01);
+            QTRY_COMPARE(toasts.count(), 1);
+        } else {
+            QTest::keyClick(page->view(), Qt::Key_Return);
+        }
+        if (ending == QLatin1String("refused")) {
+            QCOMPARE(toasts.count(), 1);
+            m_keyboard->keyboard().device->holdRequests(false);
+            QTRY_COMPARE(lighting->latestColor().toUpper(), QStringLiteral("#112233"));
+        }
+        QVERIFY(page->settle());
+        if (hostWrites)
+            QTRY_COMPARE(hostWrites->count(), 1);
+        const QString ended = held();
+        const int told = toasts.count();
+        const QString shown = input->property("text").toString();
+        QVERIFY(!input->hasActiveFocus());
+        QCOMPARE(input->property("selectedText").toString(), QString());
+
+        for (const QChar key : after)
+            QTest::keyClick(page->view(), key.toLatin1());
+        QTest::keyClick(page->view(), Qt::Key_Return);
+        QVERIFY(page->settle());
+
+        QCOMPARE(input->property("text").toString(), shown);
+        QCOMPARE(held(), ended);
+        QVERIFY(!hostWrites || hostWrites->count() == 1);
+        QCOMPARE(toasts.count(), told);
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };
 

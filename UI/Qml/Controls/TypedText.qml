@@ -9,10 +9,14 @@ import QtQuick 2.15
 // page's value changed under the typing. Otherwise Qt 5 finishes editing on
 // every focus-out of acceptable text, typed or not: the field sends its text
 // only when the user changed it. After a send the field shows the page's
-// value, which follows once the page took the text. A typing given back
-// (Escape, or the page's restore()) to a field that keeps its focus leaves the
-// value shown selected, until the user types or leaves: the next key replaces
-// it rather than add to a value the user never typed.
+// value, which follows once the page took the text.
+// Return and the page's restore() end the edit: the field shows the page's
+// value and lets go of its focus, so keys typed after a send the page
+// refused, or after a typing it gave back, reach no field until the user
+// clicks one, and never add to a value the user did not type. So does
+// hiding the field: a hidden field takes no key. Escape gives
+// the value back for further typing: the field keeps its focus with the
+// value selected, and the next key replaces it.
 //
 //     TextInput { id: input; TypedText { textField: input; shown: value; onCommitted: send(text) } }
 QtObject {
@@ -26,37 +30,57 @@ QtObject {
     // Editing finished on a text the user typed, other than the one the
     // field showed when the typing began.
     signal committed(string text)
+    // The field was hidden under a typing, which it gave back.
+    signal hiddenUnderTyping()
 
     property string current
     property bool typing: false
     property string before
     // The page's value changed while the user's text was kept over it.
     property bool overtaken: false
-    // The field shows a value given back in place of a typing, and keeps
-    // its focus.
+    // The field shows the value Escape gave back, selected, and keeps its
+    // focus.
     property bool givenBack: false
     readonly property bool kept: typing && textField !== null && textField.activeFocus
                                  && textField.text !== before
 
-    // The field shows the page's value; the typing is over.
+    // The field shows the page's value; a typing given back ends the edit.
     function restore() {
-        const gaveBack = typing || givenBack
+        const gaveBack = typing
+        show()
+        if (gaveBack)
+            endEdit()
+    }
+
+    function show() {
         typing = false
         overtaken = false
         if (!textField)
             return
         textField.text = shown
         current = textField.text
-        givenBack = gaveBack && textField.activeFocus
         if (givenBack)
             textField.selectAll()
+    }
+
+    function endEdit() {
+        givenBack = false
+        if (textField && textField.activeFocus)
+            textField.focus = false
+    }
+
+    // Escape: the value back for further typing.
+    function cancel() {
+        typing = false
+        givenBack = textField !== null && textField.activeFocus
+        show()
     }
 
     onShownChanged: {
         if (kept)
             overtaken = true
         else
-            restore()
+            show()
     }
     onTextFieldChanged: restore()
 
@@ -86,7 +110,19 @@ QtObject {
             typed.typing = false
             if (send)
                 typed.committed(text)
-            typed.restore()
+            typed.show()
+            typed.endEdit()
+        }
+        // Qt 5 leaves the focus on an item hidden (a disabled one loses it,
+        // which finishes its editing).
+        function onVisibleChanged() {
+            if (typed.textField.visible)
+                return
+            const lost = typed.typing
+            typed.show()
+            typed.endEdit()
+            if (lost)
+                typed.hiddenUnderTyping()
         }
         // Left on a text the validator finds incomplete (emptied, a lone
         // "-"), the field finishes no editing: it shows the page's value
@@ -106,7 +142,7 @@ QtObject {
     readonly property Shortcut cancelKey: Shortcut {
         sequence: "Esc"
         enabled: typed.typing && typed.textField !== null && typed.textField.activeFocus
-        onActivated: typed.restore()
-        onActivatedAmbiguously: typed.restore()
+        onActivated: typed.cancel()
+        onActivatedAmbiguously: typed.cancel()
     }
 }

@@ -109,6 +109,11 @@ Item {
                 id: typedText
                 textField: input
                 shown: String(row.value)
+                // Hidden as the mouse's own switch is read: the word says why.
+                onHiddenUnderTyping: {
+                    if (row.dpi)
+                        row.dpi.typingShown()
+                }
                 onTypingChanged: {
                     if (typing && row.dpi)
                         row.dpi.beginTyping()
