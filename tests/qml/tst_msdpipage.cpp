@@ -589,13 +589,23 @@ private slots:
         closedWithoutQmlWarnings(log);
     }
 
-    // "1" typed for level 3, then the mouse's own button moves it to its
-    // other configuration, whose levels' read is held: the field hides
-    // until they are in, the typing is given back with a word, and the
-    // keys typed while it is hidden, Return among them, reach no field:
-    // nothing is written and no failure is told.
+    // "1" typed for the level chosen (or the field only clicked into), then
+    // the mouse's own button moves it to its other configuration, whose
+    // levels' read is held: the field hides until they are in, a typing is
+    // given back with a word, and the keys typed while it is hidden, Return
+    // among them, reach no field: nothing is written and no failure is told.
+    void keysTypedWhileTheFieldIsHiddenReachNoField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::addRow("typing") << "1" << "normal: The mouse changed profile; the value typed was not written.";
+        QTest::addRow("clicked into") << "" << "";
+    }
+
     void keysTypedWhileTheFieldIsHiddenReachNoField()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
         LogCapture log;
         TwoConfigurations two;
         const QVector<quint16> five {500, 1000, 2000, 4000, 5000};
@@ -604,7 +614,7 @@ private slots:
         const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
         const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
         const QByteArray before[] = {levelsAt(two.mouse->firmware, first), levelsAt(two.mouse->firmware, second)};
-        typeValue(two.view, QStringLiteral("1"), false);
+        typeValue(two.view, typed, false);
         QQuickItem* input = valueInput();
         ToastLog toastLog(two.view->promptManager());
 
@@ -629,8 +639,7 @@ private slots:
 
         QCOMPARE(levelsAt(two.mouse->firmware, first), before[0]);
         QCOMPARE(levelsAt(two.mouse->firmware, second), before[1]);
-        QCOMPARE(toastLog.shown().join(QStringLiteral(" | ")),
-                 QStringLiteral("normal: The mouse changed profile; the value typed was not written."));
+        QCOMPARE(toastLog.shown().join(QStringLiteral(" | ")), told);
         QCOMPARE(input->property("text").toString(), QStringLiteral("1000"));
         QVERIFY(!input->hasActiveFocus());
         closedWithoutQmlWarnings(log);

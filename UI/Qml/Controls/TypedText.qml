@@ -13,10 +13,10 @@ import QtQuick 2.15
 // Return and the page's restore() end the edit: the field shows the page's
 // value and lets go of its focus, so keys typed after a send the page
 // refused, or after a typing it gave back, reach no field until the user
-// clicks one, and never add to a value the user did not type. So does
-// hiding the field: a hidden field takes no key. Escape gives
-// the value back for further typing: the field keeps its focus with the
-// value selected, and the next key replaces it.
+// clicks one, and never add to a value the user did not type. A field
+// hidden takes no new typing. Escape gives the value back for further
+// typing: the field keeps its focus with the value selected, and the next
+// key replaces it.
 //
 //     TextInput { id: input; TypedText { textField: input; shown: value; onCommitted: send(text) } }
 QtObject {
@@ -30,7 +30,8 @@ QtObject {
     // Editing finished on a text the user typed, other than the one the
     // field showed when the typing began.
     signal committed(string text)
-    // The field was hidden under a typing, which it gave back.
+    // The field was hidden under a typing, which it keeps unless the page
+    // calls restore().
     signal hiddenUnderTyping()
 
     property string current
@@ -113,16 +114,16 @@ QtObject {
             typed.show()
             typed.endEdit()
         }
-        // Qt 5 leaves the focus on an item hidden (a disabled one loses it,
-        // which finishes its editing).
+        // Qt 5 leaves the focus on an item hidden: hidden, the field takes
+        // no new typing. A typing under way is the page's to keep (a reload
+        // shows it again) or give back (hiddenUnderTyping).
         function onVisibleChanged() {
             if (typed.textField.visible)
                 return
-            const lost = typed.typing
-            typed.show()
-            typed.endEdit()
-            if (lost)
+            if (typed.typing)
                 typed.hiddenUnderTyping()
+            else
+                typed.endEdit()
         }
         // Left on a text the validator finds incomplete (emptied, a lone
         // "-"), the field finishes no editing: it shows the page's value

@@ -109,10 +109,12 @@ Item {
                 id: typedText
                 textField: input
                 shown: String(row.value)
-                // Hidden as the mouse's own switch is read: the word says why.
+                // Hidden as the mouse's own switch is read, the field takes
+                // no key: the typing is given back, with the word why.
                 onHiddenUnderTyping: {
                     if (row.dpi)
                         row.dpi.typingShown()
+                    restore()
                 }
                 onTypingChanged: {
                     if (typing && row.dpi)
