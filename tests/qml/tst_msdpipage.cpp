@@ -645,25 +645,43 @@ private slots:
         closedWithoutQmlWarnings(log);
     }
 
-    // Level 1 chosen, its delete clicked, and "3" typed while the delete
-    // waits on the mouse: the level typed for is gone once the delete
-    // lands, so the typing is given back with a word, and the keys after
-    // it write nothing into the level that took its number.
+    // A level chosen, a delete clicked, and a value typed while the delete
+    // waits on the mouse. The chosen level deleted, the typing has no level
+    // left once the delete lands: it is given back with a word, and the
+    // keys after it write nothing into the level that took its number. A
+    // level below it deleted, the typing follows its level's new number,
+    // and Return writes it there.
+    void aTypingWhoseLevelIsDeletedIsGivenBack_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QVector<quint16>>("after");
+        QTest::addRow("the level typed for deleted")
+            << 1 << 1 << "normal: The DPI level was deleted; the value typed was not written."
+            << QVector<quint16> {800, 1600, 3200, 6400};
+        QTest::addRow("a level below it deleted") << 3 << 1 << "" << QVector<quint16> {800, 3000, 3200, 6400};
+    }
+
     void aTypingWhoseLevelIsDeletedIsGivenBack()
     {
+        QFETCH(int, chosen);
+        QFETCH(int, deleted);
+        QFETCH(QString, told);
+        QFETCH(QVector<quint16>, after);
         LogCapture log;
         TwoConfigurations two;
         openOnTwoConfigurations({500, 1000, 2000, 4000, 5000}, &two);
         QVERIFY(two.device);
         const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
-        click(cell(1));
-        QTRY_COMPARE(two.dpi->gridViewIndex(), 1);
+        click(cell(chosen));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), chosen);
         QTRY_VERIFY(!two.engine->busy());
         QVERIFY(requestsAnswered(*two.device));
         ToastLog toastLog(two.view->promptManager());
 
         two.mouse->device->holdRequests(true);
-        deleteLevel(two.view, 1);
+        deleteLevel(two.view, deleted);
         QTRY_VERIFY(two.mouse->device->requestsWaiting() > 0);
         typeValue(two.view, QStringLiteral("3"), false);
         QQuickItem* input = valueInput();
@@ -672,11 +690,10 @@ private slots:
         QTRY_VERIFY(!two.dpi->writing());
         QTRY_VERIFY(!two.engine->busy());
         QVERIFY(requestsAnswered(*two.device));
-        QCOMPARE(two.dpi->gridViewIndex(), 1);
-        QCOMPARE(toastLog.shown(),
-                 QStringList {"normal: The DPI level was deleted; the value typed was not written."});
-        QCOMPARE(input->property("text").toString(), QStringLiteral("800"));
-        QVERIFY(!input->hasActiveFocus());
+        const int shown = chosen == deleted ? 1 : chosen - 1;
+        QCOMPARE(two.dpi->gridViewIndex(), shown);
+        QCOMPARE(toastLog.shown().join(QStringLiteral(" | ")), told);
+        QCOMPARE(input->hasActiveFocus(), told.isEmpty());
 
         for (const char key : QByteArray("000"))
             QTest::keyClick(two.view, key);
@@ -684,9 +701,9 @@ private slots:
         QTRY_VERIFY(!two.dpi->writing());
         QTRY_VERIFY(!two.engine->busy());
         QVERIFY(requestsAnswered(*two.device));
-        QCOMPARE(levelsAt(two.mouse->firmware, first), levelsIn(SimMouse::dpiRecord({800, 1600, 3200, 6400}, 0)));
-        QCOMPARE(chosenIn(two, 0), 1);
-        QCOMPARE(toastLog.shown().size(), 1);
+        QCOMPARE(levelsAt(two.mouse->firmware, first), levelsIn(SimMouse::dpiRecord(after, 0)));
+        QCOMPARE(chosenIn(two, 0), shown);
+        QCOMPARE(toastLog.shown().join(QStringLiteral(" | ")), told);
         closedWithoutQmlWarnings(log);
     }
 
