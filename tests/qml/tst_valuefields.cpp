@@ -136,8 +136,8 @@ class tst_ValueFields : public QObject
             m_mouse.reset();
         }
         // The indicator light is on a keyboard of its own.
-        const QString model = device == QLatin1String("indicator") ? QStringLiteral("K680diy 75")
-                                                                   : QStringLiteral("Korrin K104");
+        const QString model =
+            device == QLatin1String("indicator") ? QStringLiteral("K680diy 75") : QStringLiteral("Korrin K104");
         if (m_keyboard && m_keyboardModel != model) {
             m_keyboard->stop();
             m_keyboard.reset();
