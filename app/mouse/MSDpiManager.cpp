@@ -106,16 +106,16 @@ int currentAfterDeleting(int current, int index)
 const char* const LevelNotChosen =
     QT_TRANSLATE_NOOP("MSDpiManager", "The DPI levels were written, but choosing the DPI level failed");
 const char* const YValuesRefused = QT_TRANSLATE_NOOP(
-    "MSDpiManager", "The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds");
+    "MSDpiManager",
+    "The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds");
 
 // Whether two level lists hold the same values on one axis.
 bool sameAxis(const QVector<DpiModel::DpiInfo>& held, const QVector<DpiModel::DpiInfo>& asked,
               int DpiModel::DpiInfo::*value)
 {
-    return std::equal(held.cbegin(), held.cend(), asked.cbegin(), asked.cend(),
-                      [value](const DpiModel::DpiInfo& one, const DpiModel::DpiInfo& other) {
-                          return one.*value == other.*value;
-                      });
+    return std::equal(
+        held.cbegin(), held.cend(), asked.cbegin(), asked.cend(),
+        [value](const DpiModel::DpiInfo& one, const DpiModel::DpiInfo& other) { return one.*value == other.*value; });
 }
 
 // A levels write the mouse refused, read back in the unit: it holds none of

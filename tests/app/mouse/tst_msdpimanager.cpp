@@ -861,9 +861,10 @@ private slots:
         }
         QCOMPARE(levels, shown);
         QCOMPARE(dpi.gridViewIndex(), chosen);
-        QCOMPARE(toastTexts(), told ? QStringList {"error: The mouse took the X values of the DPI levels but refused "
-                                                   "their Y values; the page shows what it holds"}
-                                    : QStringList());
+        QCOMPARE(toastTexts(),
+                 told ? QStringList {"error: The mouse took the X values of the DPI levels but refused "
+                                     "their Y values; the page shows what it holds"}
+                      : QStringList());
         QCOMPARE(translator->deviceContext("dpi").value("Size"), QVariant(shown.size()));
         QCOMPARE(translator->deviceContext("dpi").value("CurDpiGear"), QVariant(chosen));
     }
