@@ -513,6 +513,10 @@ void BaseDevice::pauseFreeingLock(int ms) const
         pauseUnlessGone(ms);
         return;
     }
+    // What the caller's unit left to run after its lock is its own: another
+    // thread's lock taken meanwhile does not run it.
+    std::vector<std::function<void()>> deferred;
+    deferred.swap(m_afterUnlock);
     const int depth = m_lockDepth;
     m_lockDepth = 0;
     m_lockOwner = std::thread::id();
@@ -526,6 +530,7 @@ void BaseDevice::pauseFreeingLock(int ms) const
     --m_lockWaiters;
     m_lockDepth = depth;
     m_lockOwner = std::this_thread::get_id();
+    m_afterUnlock.insert(m_afterUnlock.begin(), deferred.begin(), deferred.end());
 }
 
 void BaseDevice::setRequestRunner(RequestRunner runner)
