@@ -111,7 +111,9 @@ bool KBLightingManager::chainStep(ChainStep step, const QVariantMap& retMap, con
         return true;
     if (m_readAhead == ReadAhead::Running)
         m_readAhead = ReadAhead::None;
-    pageReadsEnded();
+    // Values hidden as another configuration's stay hidden, under the
+    // failure's word.
+    change(m_loaded, true, &KBLightingManager::loadedChanged);
     return false;
 }
 
@@ -131,6 +133,8 @@ bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure
     if (retMap.value(QStringLiteral("code")).toInt() != 0)
         return true;
     toast(QLatin1String(kind), tr(failure));
+    if (!m_showsValues)
+        change(m_hiddenValuesNote, tr(failure), &KBLightingManager::hiddenValuesNoteChanged);
     return false;
 }
 

@@ -396,6 +396,8 @@ void KBLightingManager::setConfigType(int value)
 void KBLightingManager::setShowsValues(bool value)
 {
     change(m_showsValues, value, &KBLightingManager::showsValuesChanged);
+    if (!value)
+        change(m_hiddenValuesNote, tr("Reading this profile's lighting"), &KBLightingManager::hiddenValuesNoteChanged);
 }
 
 void KBLightingManager::setLightModeName(const QString& value)

@@ -75,6 +75,9 @@ class KBLightingManager : public QObject
     // held: false from a load for another configuration (the window already
     // names it) until that load's reads have ended.
     Q_PROPERTY(bool showsValues READ showsValues NOTIFY showsValuesChanged)
+    // While no values show: that they are being read, or the word of the
+    // read that failed.
+    Q_PROPERTY(QString hiddenValuesNote READ hiddenValuesNote NOTIFY hiddenValuesNoteChanged)
 
 public:
     static constexpr int ToastMs = 3000;
@@ -160,6 +163,7 @@ public:
     QString lightModeName() const { return m_lightModeName; }
     bool loaded() const { return m_loaded; }
     bool showsValues() const { return m_showsValues; }
+    QString hiddenValuesNote() const { return m_hiddenValuesNote; }
 
     // The mode that setCurrentLightMode applied last; -1 before any.
     int id() const { return m_id; }
@@ -291,6 +295,7 @@ signals:
     void deviceNameChanged();
     void loadedChanged();
     void showsValuesChanged();
+    void hiddenValuesNoteChanged();
 
 private:
     void loadDeviceConfig();
@@ -513,6 +518,7 @@ private:
     ReadAhead m_readAhead = ReadAhead::None;
     bool m_loaded = false;
     bool m_showsValues = true;
+    QString m_hiddenValuesNote;
     TableAhead m_tableAhead;
     // The key numbers of the keyboard's layout, as its profile lists them.
     QVariantList m_profileKeys;

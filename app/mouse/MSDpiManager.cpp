@@ -104,21 +104,70 @@ int currentAfterDeleting(int current, int index)
     return current >= index && current > 1 ? current - 1 : current;
 }
 
+// The words of a levels unit that landed in part.
+const char* const LevelNotChosen =
+    QT_TRANSLATE_NOOP("MSDpiManager", "The DPI levels were written, but choosing the DPI level failed");
+const char* const YValuesRefused = QT_TRANSLATE_NOOP(
+    "MSDpiManager",
+    "The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds");
+
+// Whether two level lists hold the same values on one axis.
+bool sameAxis(const QVector<DpiModel::DpiInfo>& held, const QVector<DpiModel::DpiInfo>& asked,
+              int DpiModel::DpiInfo::*value)
+{
+    return std::equal(
+        held.cbegin(), held.cend(), asked.cbegin(), asked.cend(),
+        [value](const DpiModel::DpiInfo& one, const DpiModel::DpiInfo& other) { return one.*value == other.*value; });
+}
+
+// A levels write the mouse refused, read back in the unit: it holds none of
+// it (false), all of it (true), or the X record alone, taken before the Y
+// record was refused; then what it holds is shown, and which part did not
+// land.
+bool levelsRefused(BaseDevice& device, const QVariantMap& asked, MSDpiManager::LevelsLanded& landed)
+{
+    const QVariantMap held = ShownRecord::answeredBy(&BaseDevice::getDPIListInfo)(device);
+    const std::optional<QVector<DpiModel::DpiInfo>> heldRows = levelRows(held);
+    const std::optional<QVector<DpiModel::DpiInfo>> askedRows = levelRows(asked);
+    if (held.isEmpty() || !heldRows || !askedRows || !sameAxis(*heldRows, *askedRows, &DpiModel::DpiInfo::DpiX))
+        return false;
+    landed.level = currentLevel(held);
+    const bool yHeld = sameAxis(*heldRows, *askedRows, &DpiModel::DpiInfo::DpiY);
+    if (yHeld && landed.level == currentLevel(asked))
+        return true;
+    landed.notLanded = yHeld ? LevelNotChosen : YValuesRefused;
+    landed.held = held;
+    return false;
+}
+
 // The levels written with the level they choose, in one unit: an added
 // level is chosen where it lands, not by a request made after the answer.
 // Where the levels landed and the choice did not, the level the mouse is on
-// is read back.
+// is read back: the X record carries it on the mouse base's families, so the
+// level may be chosen all the same.
 bool writeLevelsChoosing(BaseDevice& device, const QVariantMap& levels, MSDpiManager::LevelsLanded& landed)
 {
+    const quint64 entry = device.entryCount();
     if (!device.setDPIListInfo(levels))
-        return false;
-    if (device.setCurDPIGear(currentLevel(levels))) {
-        landed.level = currentLevel(levels);
+        return levelsRefused(device, levels, landed);
+    // A pause between the records frees the device: where the mouse moved
+    // meanwhile, the choice is not written into the configuration it went to.
+    if (device.entryCount() != entry)
         return true;
+    const int asked = currentLevel(levels);
+    if (!device.setCurDPIGear(asked)) {
+        const int onMouse = levelOnMouse(device);
+        if (onMouse != asked) {
+            landed.notLanded = LevelNotChosen;
+            if (onMouse > 0) {
+                landed.held = levels;
+                landed.held.insert(CurrentLevelKey, onMouse);
+            }
+            return false;
+        }
     }
-    landed.levelsOnly = true;
-    landed.level = levelOnMouse(device);
-    return false;
+    landed.level = asked;
+    return true;
 }
 
 // The levels with level chosen, where they hold it; a level they lack (a
@@ -139,7 +188,7 @@ bool writeKeepingLevel(BaseDevice& device, QVariantMap levels, MSDpiManager::Lev
         return false;
     chooseHeld(levels, onMouse);
     if (!device.setDPIListInfo(levels))
-        return false;
+        return levelsRefused(device, levels, landed);
     landed.level = currentLevel(levels);
     return true;
 }
@@ -304,6 +353,16 @@ void MSDpiManager::loadInfo()
     emit sigGetDPIInfoChanged();
 }
 
+// The new configuration's name over the levels of the one left would name
+// values it does not hold: none show until its own are read.
+void MSDpiManager::configurationShown()
+{
+    if (!m_device || m_device->entryCount() == m_heldLevels.entry)
+        return;
+    change(m_levelsShown, false, &MSDpiManager::levelsShownChanged);
+    setGridViewIndex(0);
+}
+
 void MSDpiManager::applyCapabilities(const QVariantMap& capabilities)
 {
     setMaximumNum(capabilities.value(QStringLiteral("MaxGear")).toInt());
@@ -362,6 +421,7 @@ MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& resul
     }
     m_heldLevels = read ? ReadValues<QVariantMap> {levels, ReadEntry::of(result)} : ReadValues<QVariantMap> {};
     m_dpiModel->setDpiInfoList(rows);
+    change(m_levelsShown, true, &MSDpiManager::levelsShownChanged);
     // A list without levels (a blank configuration) shows none as unset.
     if (rows.size() == 1)
         showLevelValues(NoLevel);
@@ -512,8 +572,8 @@ bool MSDpiManager::writeShownLevels(const QVariantMap& map, const char* failureT
                     store(QStringLiteral("dpiGear"), {{QStringLiteral("dpiGear"), landed->level}});
             } else if (landed->left) {
                 toast(NoticeToast, QT_TR_NOOP("The mouse changed profile; the DPI level was not deleted."));
-            } else if (landed->levelsOnly) {
-                showLandedInPart(held, landed->level > 0);
+            } else if (landed->notLanded) {
+                showLandedInPart({landed->held, held.entry}, landed->notLanded);
             } else {
                 toast(ErrorToast, failureText);
             }
@@ -523,12 +583,12 @@ bool MSDpiManager::writeShownLevels(const QVariantMap& map, const char* failureT
     return true;
 }
 
-// The levels landed and their choice did not: the page shows the levels with
-// the level the mouse is on, read back in the unit, or reads them again.
-void MSDpiManager::showLandedInPart(const ReadValues<QVariantMap>& held, bool levelKnown)
+// Part of a levels unit landed: the page shows what the mouse holds, read
+// back in the unit (or reads it again), and says which part did not land.
+void MSDpiManager::showLandedInPart(const ReadValues<QVariantMap>& held, const char* notLanded)
 {
-    toast(ErrorToast, QT_TR_NOOP("The DPI levels were written, but choosing the DPI level failed"));
-    if (!levelKnown) {
+    toast(ErrorToast, notLanded);
+    if (held.values.isEmpty()) {
         getDpiInfoList();
         return;
     }

@@ -45,6 +45,9 @@ class MSDpiManager : public QObject
     Q_PROPERTY(bool curDpiXYOpen READ curDpiXYOpen WRITE setCurDpiXYOpen NOTIFY curDpiXYOpenChanged)
     Q_PROPERTY(int maximumNum READ maximumNum WRITE setMaximumNum NOTIFY maximumNumChanged)
     Q_PROPERTY(bool isFirmUpgrade READ isFirmUpgrade WRITE setIsFirmUpgrade NOTIFY isFirmUpgradeChanged)
+    // False from when the window names a configuration other than the one
+    // the levels held were read in until its own are in.
+    Q_PROPERTY(bool levelsShown READ levelsShown NOTIFY levelsShownChanged)
 
 public:
     // The axis argument of the resolution operations.
@@ -57,8 +60,11 @@ public:
         // The level in use the mouse holds with the levels written; 0 where
         // it is not known.
         int level = 0;
-        // The levels landed, the choice written after them did not.
-        bool levelsOnly = false;
+        // Part of the unit landed: which part did not (the toast's text),
+        // and the levels with the level the mouse then holds, read back in
+        // the unit (empty where they were not: read again).
+        const char* notLanded = nullptr;
+        QVariantMap held;
         // The mouse had left where the levels were shown: nothing written.
         bool left = false;
     };
@@ -106,6 +112,10 @@ public:
 
     // Asks for the capabilities and (sigGetDPIInfoChanged) the level list.
     Q_INVOKABLE void loadInfo();
+    // The window names the configuration the device is in: levels read
+    // elsewhere stop showing.
+    Q_INVOKABLE void configurationShown();
+    bool levelsShown() const { return m_levelsShown; }
     // The edits go to the mouse one at a time, on the device's worker; each
     // shows, and is stored, once the mouse took it (a refusal toasts). One
     // made while another is on its way waits for it and is built on what it
@@ -178,6 +188,7 @@ signals:
     void supDPIXYChanged();
     void maximumNumChanged();
     void isFirmUpgradeChanged();
+    void levelsShownChanged();
 
 private:
     using Levels = QVector<DpiModel::DpiInfo>;
@@ -210,7 +221,7 @@ private:
     bool writeShownLevels(const QVariantMap& map, const char* failureText,
                           std::function<void(const ReadValues<QVariantMap>& written)> applied, ShownRecord::Redo redo,
                           const LevelsWrite& levelsWrite);
-    void showLandedInPart(const ReadValues<QVariantMap>& held, bool levelKnown);
+    void showLandedInPart(const ReadValues<QVariantMap>& held, const char* notLanded);
     void showWritten(const QVariantMap& built, const ReadValues<QVariantMap>& written,
                      const std::function<void()>& show);
     bool writeLevelValue(int level, const Levels& rows, const char* failureText, const QVariantMap& also);
@@ -246,6 +257,7 @@ private:
     const QString m_connectType;
     KeyModel* const m_keyModel;
     bool m_isFirmUpgrade = false;
+    bool m_levelsShown = true;
     // The level map as the mouse holds it (read, or as it took a write), and
     // where: empty while the levels shown are the stand-in list of a failed
     // read, whose edits are not written.

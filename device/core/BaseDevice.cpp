@@ -507,6 +507,32 @@ void BaseDevice::pauseUnlessGone(int ms) const
     m_goneChanged.wait_for(guard, std::chrono::milliseconds(std::max(ms, 0)), [this] { return m_gone; });
 }
 
+void BaseDevice::pauseFreeingLock(int ms) const
+{
+    if (!holdsDeviceLock()) {
+        pauseUnlessGone(ms);
+        return;
+    }
+    // What the caller's unit left to run after its lock is its own: another
+    // thread's lock taken meanwhile does not run it.
+    std::vector<std::function<void()>> deferred;
+    deferred.swap(m_afterUnlock);
+    const int depth = m_lockDepth;
+    m_lockDepth = 0;
+    m_lockOwner = std::thread::id();
+    for (int level = 0; level < depth; ++level)
+        m_deviceMutex.unlock();
+    resumeWaitingReports();
+    pauseUnlessGone(ms);
+    ++m_lockWaiters;
+    for (int level = 0; level < depth; ++level)
+        m_deviceMutex.lock();
+    --m_lockWaiters;
+    m_lockDepth = depth;
+    m_lockOwner = std::this_thread::get_id();
+    m_afterUnlock.insert(m_afterUnlock.begin(), deferred.begin(), deferred.end());
+}
+
 void BaseDevice::setRequestRunner(RequestRunner runner)
 {
     const std::lock_guard<std::mutex> guard(m_runnerLock);

@@ -747,6 +747,10 @@ public:
     void markGone();
     // Waits ms on the calling thread, less when the device goes meanwhile.
     void pauseUnlessGone(int ms) const;
+    // The same with the device lock freed, however deep the caller holds
+    // it, and taken again after: a pause a device wants between two records
+    // holds up no other exchange. The entry may move meanwhile.
+    void pauseFreeingLock(int ms) const;
 
 signals:
     // To the transport, in its thread.

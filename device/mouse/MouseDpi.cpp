@@ -76,8 +76,11 @@ bool Mouse::setDPIListInfo(QVariantMap map)
     // later choice of the level it held would be skipped.
     m_curDpiGear = map.value(QStringLiteral("CurDpiGear")).toInt();
     if (!logged(writeRecord(m_mouseAddresses.yDpiList, records->y, MouseDpiRecord::YRecordSize),
-                "setDPIListInfo Fail! ", LogTail::None))
+                "setDPIListInfo Fail! ", LogTail::None)) {
+        // The X record landed: the levels cached are no longer held.
+        m_dpiListCache.clear();
         return false;
+    }
     m_dpiListCache = map;
     return true;
 }

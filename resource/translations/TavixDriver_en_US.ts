@@ -1779,7 +1779,12 @@
         <translation>Indicator light</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
+        <location line="+355"/>
+        <source>Reading this profile&apos;s lighting</source>
+        <translation>Reading this profile&apos;s lighting</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+104"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>Failed to get dynamic lighting effects</translation>
     </message>
@@ -1864,7 +1869,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+148"/>
         <source>Select All Keys</source>
         <translation>Select All Keys</translation>
     </message>
@@ -3277,7 +3282,7 @@ Switch</translation>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+125"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>Click:</translation>
@@ -3751,12 +3756,12 @@ Switch</translation>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</translation>
     </message>
@@ -3816,12 +3821,17 @@ Switch</translation>
         <translation>The mouse changed profile; the DPI level was not deleted.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-465"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>The DPI levels were written, but choosing the DPI level failed</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+1"/>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
+        <translation>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</translation>
+    </message>
+    <message>
+        <location line="+775"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
@@ -4632,7 +4642,7 @@ Switch</translation>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+74"/>
         <source>Resolution in use</source>
         <translation>Resolution in use</translation>
     </message>
@@ -4647,12 +4657,12 @@ Switch</translation>
         <translation>DPI levels</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 of at most %2</source>
         <translation>%1 of at most %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Resolution of level %1</source>
         <translation>Resolution of level %1</translation>
     </message>

@@ -1783,7 +1783,12 @@
         <translation>インジケーターライト</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
+        <location line="+355"/>
+        <source>Reading this profile&apos;s lighting</source>
+        <translation>このプロファイルのライティングを読み込んでいます</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+104"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>ダイナミックライティング効果を取得できませんでした</translation>
     </message>
@@ -1868,7 +1873,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+148"/>
         <source>Select All Keys</source>
         <translation>すべてのキーを選択</translation>
     </message>
@@ -3283,7 +3288,7 @@ Switch</source>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+125"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>クリック：</translation>
@@ -3758,12 +3763,12 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
         <source>Failed to get DPI information</source>
         <translation>DPI の情報を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>マウスから DPI レベルをまだ読み込んでいません。変更する前にページを開き直して読み込んでください</translation>
     </message>
@@ -3823,12 +3828,17 @@ Switch</source>
         <translation>マウスのプロファイルが切り替わったため、DPI レベルは削除されていません。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-465"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+1"/>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
+        <translation>マウスは DPI レベルの X 値を受け付けましたが、Y 値は拒否しました。ページにはマウスが保持している値を表示しています</translation>
+    </message>
+    <message>
+        <location line="+775"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>
@@ -4643,7 +4653,7 @@ Switch</source>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+74"/>
         <source>Resolution in use</source>
         <translation>使用中の解像度</translation>
     </message>
@@ -4658,12 +4668,12 @@ Switch</source>
         <translation>DPI レベル</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 of at most %2</source>
         <translation>%1 / 最大 %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Resolution of level %1</source>
         <translation>レベル %1 の解像度</translation>
     </message>

@@ -1778,7 +1778,12 @@
         <translation>표시등</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
+        <location line="+355"/>
+        <source>Reading this profile&apos;s lighting</source>
+        <translation>이 프로필의 조명을 읽는 중입니다</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+104"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>동적 조명 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1863,7 +1868,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+148"/>
         <source>Select All Keys</source>
         <translation>모든 키 선택</translation>
     </message>
@@ -3276,7 +3281,7 @@ Switch</source>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+125"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>클릭:</translation>
@@ -3750,12 +3755,12 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
         <source>Failed to get DPI information</source>
         <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>마우스에서 DPI 단계를 아직 읽지 못했습니다. 변경하기 전에 페이지를 다시 열어 읽어 오세요</translation>
     </message>
@@ -3815,12 +3820,17 @@ Switch</source>
         <translation>마우스의 프로필이 바뀌어 DPI 단계를 삭제하지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-465"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI 단계는 썼지만 DPI 단계를 선택하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+1"/>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
+        <translation>마우스가 DPI 단계의 X 값은 받았지만 Y 값은 거부했습니다. 페이지에는 마우스가 가진 값을 표시합니다</translation>
+    </message>
+    <message>
+        <location line="+775"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>
@@ -4631,7 +4641,7 @@ Switch</source>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+74"/>
         <source>Resolution in use</source>
         <translation>사용 중인 해상도</translation>
     </message>
@@ -4646,12 +4656,12 @@ Switch</source>
         <translation>DPI 단계</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 of at most %2</source>
         <translation>%1개 / 최대 %2개</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Resolution of level %1</source>
         <translation>%1단계 해상도</translation>
     </message>

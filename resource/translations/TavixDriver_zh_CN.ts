@@ -1778,7 +1778,12 @@
         <translation>指示灯</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
+        <location line="+355"/>
+        <source>Reading this profile&apos;s lighting</source>
+        <translation>正在读取此配置的灯效</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+104"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>获取动态灯效失败</translation>
     </message>
@@ -1863,7 +1868,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+148"/>
         <source>Select All Keys</source>
         <translation>全选按键</translation>
     </message>
@@ -3275,7 +3280,7 @@ Switch</source>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+125"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>单击：</translation>
@@ -3749,12 +3754,12 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>尚未从鼠标读取 DPI 档位，请重新打开此页面读取后再修改</translation>
     </message>
@@ -3814,12 +3819,17 @@ Switch</source>
         <translation>鼠标已切换配置，DPI 档位未删除。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-465"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI 档位已写入，但选择 DPI 档位失败</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+1"/>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
+        <translation>鼠标接受了 DPI 档位的 X 值，但拒绝了其 Y 值；页面显示鼠标当前保存的值</translation>
+    </message>
+    <message>
+        <location line="+775"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
@@ -4630,7 +4640,7 @@ Switch</source>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+74"/>
         <source>Resolution in use</source>
         <translation>当前分辨率</translation>
     </message>
@@ -4645,12 +4655,12 @@ Switch</source>
         <translation>DPI 档位</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 of at most %2</source>
         <translation>%1 个，最多 %2 个</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 档分辨率</translation>
     </message>

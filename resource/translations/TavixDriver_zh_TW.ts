@@ -1778,7 +1778,12 @@
         <translation>指示燈</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+100"/>
+        <location line="+355"/>
+        <source>Reading this profile&apos;s lighting</source>
+        <translation>正在讀取此設定檔的燈效</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+104"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>取得動態燈效失敗</translation>
     </message>
@@ -1863,7 +1868,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+132"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+148"/>
         <source>Select All Keys</source>
         <translation>全選按鍵</translation>
     </message>
@@ -3275,7 +3280,7 @@ Switch</source>
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+113"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+125"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>單擊：</translation>
@@ -3749,12 +3754,12 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+328"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>尚未從滑鼠讀取 DPI 檔位，請重新開啟此頁面讀取後再修改</translation>
     </message>
@@ -3814,12 +3819,17 @@ Switch</source>
         <translation>滑鼠已切換設定檔，DPI 檔位未刪除。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-465"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+1"/>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
+        <translation>滑鼠接受了 DPI 檔位的 X 值，但拒絕了其 Y 值；頁面顯示滑鼠目前保存的值</translation>
+    </message>
+    <message>
+        <location line="+775"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>
@@ -4630,7 +4640,7 @@ Switch</source>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+70"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+74"/>
         <source>Resolution in use</source>
         <translation>目前解析度</translation>
     </message>
@@ -4645,12 +4655,12 @@ Switch</source>
         <translation>DPI 檔位</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 of at most %2</source>
         <translation>%1 個，最多 %2 個</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 檔解析度</translation>
     </message>

@@ -863,6 +863,84 @@ private slots:
         noQmlWarnings(log);
     }
 
+    // The program's switch to "Second": while its lighting is read, the
+    // keyboard's place says so; a read of it that fails keeps "Office"'s
+    // values hidden, under the failure's word, the engine at rest.
+    void aProfilesLightingIsToldBeingReadAndAFailedReadKeepsItHidden_data()
+    {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("read") << false;
+        QTest::newRow("the read fails") << true;
+    }
+
+    void aProfilesLightingIsToldBeingReadAndAFailedReadKeepsItHidden()
+    {
+        QFETCH(bool, readFails);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        WiredKeyboard keyboard(hid, QStringLiteral("Morvi HE87"));
+        seedBreathing(keyboard);
+        seedSecondProfile(keyboard);
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + ProfileNameOffset,
+                                      QByteArray("Office").leftJustified(16, '\0'));
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + ProfileNameOffset,
+                                      QByteArray("Second").leftJustified(16, '\0'));
+        keyboard.plugIn();
+        LightingPage opened;
+        openLightingPage(view, &opened);
+        QVERIFY(opened.manager);
+        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+        QTRY_VERIFY(opened.manager->showsValues() && opened.manager->loaded());
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(shown(QStringLiteral("keyboardArea")));
+        ToastLog toasts(view->promptManager());
+
+        SimFirmware& firmware = keyboard.firmware;
+        const quint32 second = SimFirmware::keyboardProfilePage(1) + Lighting::TrendModes + 8;
+        const auto covers = [second](quint32 address, int count) {
+            return address <= second && second < address + quint32(count);
+        };
+        keyboard.device->holdRequestsFrom([&firmware, covers](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+            return memory && !memory->write && covers(memory->address, memory->count);
+        });
+        const auto release = qScopeGuard([&keyboard, &firmware] {
+            firmware.checkMemoryRequests({});
+            keyboard.device->holdRequests(false);
+        });
+        QVERIFY(configurations->setDeviceDefaultConfig(configurations->findConfigIndexById(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard.device->requestsWaiting() > 0, ScanTimeoutMs);
+        QTRY_COMPARE(configurations->curConfigName(), QStringLiteral("Second"));
+        QVERIFY(!shown(QStringLiteral("keyboardArea")));
+        if (!readFails) {
+            QQuickItem* note = shown(QStringLiteral("hiddenValuesNote"));
+            QVERIFY(note);
+            QCOMPARE(note->property("text").toString(), QStringLiteral("Reading this profile's lighting"));
+            keyboard.device->holdRequests(false);
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("keyboardArea")), ScanTimeoutMs);
+            QVERIFY(!shown(QStringLiteral("hiddenValuesNote")));
+            noQmlWarnings(log);
+            return;
+        }
+
+        firmware.checkMemoryRequests([covers](const SimFirmware::MemoryRequest& request) {
+            return request.write || !covers(request.address, request.count);
+        });
+        keyboard.device->holdRequests(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!toasts.isEmpty(), ScanTimeoutMs);
+        QTRY_VERIFY(opened.manager->loaded());
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(!opened.manager->showsValues());
+        QVERIFY(!shown(QStringLiteral("keyboardArea")));
+        QQuickItem* note = shown(QStringLiteral("hiddenValuesNote"));
+        QVERIFY(note);
+        const QString word = note->property("text").toString();
+        QVERIFY2(toasts.shown().last().endsWith(QStringLiteral(": ") + word), qPrintable(word));
+        noQmlWarnings(log);
+    }
+
     // The keyboard's own button switches to a profile the configurations
     // page does not list: the page shows that profile's lighting, and a red
     // typed then is written with the rest of that profile's record, into it.
@@ -1199,12 +1277,14 @@ private slots:
     }
 
     // The one-unit keys' labels that do not fit at the full size all take
-    // one smaller size, so "Delete" and "End" beside it shrink alike.
+    // one smaller size, so "Delete" and "End" beside it shrink alike, and
+    // "PgUp" and "PgDn", one above the other, alike; none that takes it is
+    // drawn smaller still.
     void keyLabelsShrinkToOneSize_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<float>("scale");
-        for (const char* model : {"Korrin K104", "Morvi HE75"}) {
+        for (const char* model : {"Korrin K104", "Morvi HE75", "Morvi HE87"}) {
             QTest::addRow("%s, 100 %%", model) << QString::fromLatin1(model) << 1.0f;
             QTest::addRow("%s, 80 %%", model) << QString::fromLatin1(model) << 0.8f;
         }
@@ -1229,6 +1309,7 @@ private slots:
         QTRY_VERIFY(opened.manager->loaded());
         QSet<int> smaller;
         QStringList sizes;
+        QMap<QString, int> drawn;
         bool endFull = false;
         for (const QPointer<QQuickItem>& key : opened.service->deviceKeyItemList()) {
             auto* label = key ? key->findChild<QQuickItem*>(QStringLiteral("centerText")) : nullptr;
@@ -1237,6 +1318,7 @@ private slots:
             const int size = label->property("fontInfo").value<QVariantMap>().value("pixelSize").toInt();
             const int full = qRound(12 * key->property("scaleFactor").toReal());
             sizes << QStringLiteral("%1 %2").arg(label->property("text").toString()).arg(size);
+            drawn.insert(label->property("text").toString(), size);
             if (size < full)
                 smaller.insert(size);
             else if (label->property("text").toString() == QLatin1String("End"))
@@ -1245,6 +1327,9 @@ private slots:
         // The labels that fit keep the full size.
         QVERIFY2(endFull, qPrintable(sizes.join(", ")));
         QVERIFY2(smaller.size() <= 1, qPrintable(sizes.join(", ")));
+        if (drawn.contains(QStringLiteral("PgUp")))
+            QVERIFY2(drawn.value(QStringLiteral("PgUp")) == drawn.value(QStringLiteral("PgDn")),
+                     qPrintable(sizes.join(", ")));
         noQmlWarnings(log);
     }
 

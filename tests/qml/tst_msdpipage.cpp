@@ -529,6 +529,58 @@ private slots:
         closedWithoutQmlWarnings(log);
     }
 
+    // The mouse's own button to "Second", the read of its levels held: from
+    // the moment the window names "Second", no level of "Office" shows under
+    // that name, and then "Second"'s own do.
+    void aNewConfigurationsNameNeverStandsOverTheLevelsLeft()
+    {
+        LogCapture log;
+        TwoConfigurations two;
+        const QVector<quint16> held {500, 1000, 2000, 800, 5000};
+        openOnTwoConfigurations(held, &two);
+        QVERIFY(two.device);
+        ConfigureManager* configurations = two.view->deviceListManager()->configureManager();
+        QTRY_COMPARE(configurations->curConfigName(), QStringLiteral("Office"));
+        const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
+        const SimFirmware& firmware = two.mouse->firmware;
+        two.mouse->device->holdRequestsFrom([&firmware, second](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+            return memory && !memory->write && memory->address <= second
+                && second < memory->address + quint32(memory->count);
+        });
+        const auto gridShown = [this] {
+            QQuickItem* grid = MainViewHarness::visualChild(page(), QStringLiteral("dpiLevelGrid"));
+            return grid && grid->isVisible() && grid->opacity() > 0;
+        };
+        QStringList underSecond;
+        const auto look = [&] {
+            if (configurations->curConfigName() == QLatin1String("Second") && gridShown())
+                underSecond << levelsShown().join(QLatin1Char(','));
+        };
+
+        two.mouse->pressConfigurationButton(1);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                look();
+                return two.mouse->device->requestsWaiting() > 0
+                    && configurations->curConfigName() == QLatin1String("Second");
+            },
+            ScanTimeoutMs));
+        look();
+        two.mouse->device->holdRequests(false);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                look();
+                return gridShown() && levelsShown() == texts(held);
+            },
+            ScanTimeoutMs));
+        underSecond.removeDuplicates();
+        QCOMPARE(underSecond, QStringList {texts(held).join(QLatin1Char(','))});
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+        closedWithoutQmlWarnings(log);
+    }
+
     // A value typed for level 5 is given back as the mouse's DPI button
     // moves it to level 3, or its configuration button to its other
     // configuration: the give-back ends the edit, and the keys typed next

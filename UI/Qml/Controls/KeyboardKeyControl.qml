@@ -44,9 +44,18 @@ T.AbstractButton {
     // The centre label's size: the full one where the label fits in it,
     // else one smaller size that every such label shares, so that "Delete"
     // and "End" beside it shrink alike. Only a label that does not fit even
-    // so shrinks further.
+    // so shrinks further. A label keeps labelSpare clear of its box: one
+    // that would touch the edge fits or not by rounding alone ("PgDn" at
+    // full size under a smaller "PgUp").
+    readonly property real labelSpare: 1 * scaleFactor
     readonly property real labelSize: 12 * scaleFactor
-    readonly property real smallLabelSize: 10 * scaleFactor
+    // At most 10, and small enough for "Delete", the widest label a
+    // one-unit key carries, to fit a one-unit key's box.
+    readonly property real smallLabelSize: {
+        const box = Math.min(width, height) - 2 * labelInset - labelSpare
+        const fitting = widestOneUnit.advanceWidth > 0 ? Math.floor(labelSize * box / widestOneUnit.advanceWidth) : labelSize
+        return Math.min(10 * scaleFactor, fitting)
+    }
 
     readonly property QtObject colors: Skin.current
     property color backgroundColor: stateColor()
@@ -89,6 +98,9 @@ T.AbstractButton {
     // Whether text, wrapped at its words as the label wraps it, fits the
     // box at the full size.
     function fitsAtFullSize(text, width, height) {
+        // Measured again once the face has loaded.
+        if (widestOneUnit.advanceWidth <= 0)
+            return true
         const words = text.split(/\s+/).filter(function (word) { return word.length > 0 })
         let lines = words.length > 0 ? 1 : 0
         let line = ""
@@ -196,13 +208,20 @@ T.AbstractButton {
             fontSizeMode: Text.Fit
             minimumPixelSize: 6 * key.scaleFactor
             font.family: Skin.medium
-            font.pixelSize: key.fitsAtFullSize(text, width, height) ? key.labelSize : key.smallLabelSize
+            font.pixelSize: key.fitsAtFullSize(text, width - key.labelSpare, height) ? key.labelSize
+                                                                                      : key.smallLabelSize
         }
 
         FontMetrics {
             id: fullLabel
             font.family: Skin.medium
             font.pixelSize: key.labelSize
+        }
+
+        TextMetrics {
+            id: widestOneUnit
+            font: fullLabel.font
+            text: "Delete"
         }
 
         Text {

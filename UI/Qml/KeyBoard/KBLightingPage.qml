@@ -111,6 +111,22 @@ Item {
             visible: page.valuesShown
         }
 
+        // In the keyboard's place while it is hidden: that the profile's
+        // lighting is being read, or why it could not be.
+        Text {
+            objectName: "hiddenValuesNote"
+            anchors.centerIn: parent
+            width: parent.width - 48 * page.s
+            visible: !page.valuesShown
+            text: page.manager ? page.manager.hiddenValuesNote : ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            color: Skin.current.color5
+            font.family: Skin.regular
+            font.pixelSize: 14 * page.s
+        }
+
         // Swallows clicks and hovers on the keys while they cannot be chosen.
         MouseArea {
             objectName: "keyboardBlocker"

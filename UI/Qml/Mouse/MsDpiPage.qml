@@ -44,7 +44,11 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onCurrentConfigurationChanged() { page.load() }
+        function onCurrentConfigurationChanged() {
+            if (page.dpi)
+                page.dpi.configurationShown()
+            page.load()
+        }
     }
 
     Rectangle {
@@ -146,17 +150,21 @@ Item {
 
                 Text {
                     id: levelTally
-                    text: page.dpi ? qsTr("%1 of at most %2").arg(page.levelCount).arg(page.dpi.maximumNum) : ""
+                    text: page.dpi && page.dpi.levelsShown
+                          ? qsTr("%1 of at most %2").arg(page.levelCount).arg(page.dpi.maximumNum) : ""
                     color: Skin.current.color5
                     font.family: Skin.regular
                     font.pixelSize: 13 * page.s
                 }
             }
 
+            // Kept in place while another configuration's levels are read.
             DpiLevelGrid {
                 id: levels
                 width: parent.width
                 dpi: page.dpi
+                opacity: page.dpi === null || page.dpi.levelsShown ? 1 : 0
+                enabled: opacity > 0
             }
 
             Rectangle {

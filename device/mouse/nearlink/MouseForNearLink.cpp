@@ -167,29 +167,27 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
         return false;
     }
     const std::lock_guard<std::mutex> writing(m_dpiListWrite);
-    std::optional<MouseDpiRecord::Records> records;
-    {
-        const DeviceLock lock(this);
-        if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! ", LogTail::None))
-            return false;
-        const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
-        records = MouseDpiRecord::encode(map, kept, MouseDpiRecord::NearLink);
-        if (!records
-            || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! ", LogTail::None))
-            return false;
-        // The X record carries the level in use.
-        m_curDpiGear = map.value(QStringLiteral("CurDpiGear")).toInt();
-        // Read back, the records give the levels in the form a read does.
-        m_dpiListWriting =
-            MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
-    }
-    // The mouse takes the X record in first. The pause lets go of the
-    // device; meanwhile its readers answer the levels being written.
-    pauseUnlessGone(MouseTiming::current().dpiListPauseMs);
     const DeviceLock lock(this);
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! ", LogTail::None))
+        return false;
+    const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
+    const std::optional<MouseDpiRecord::Records> records = MouseDpiRecord::encode(map, kept, MouseDpiRecord::NearLink);
+    // The Y record belongs with the X record, wherever the mouse is after
+    // the pause.
+    const quint32 yRecord = m_mouseAddresses.yDpiList;
+    if (!records || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! ", LogTail::None))
+        return false;
+    // The X record carries the level in use.
+    m_curDpiGear = map.value(QStringLiteral("CurDpiGear")).toInt();
+    // Read back, the records give the levels in the form a read does.
+    m_dpiListWriting = MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
+    // The mouse takes the X record in first. The pause frees the device,
+    // also of a caller's unit; meanwhile its readers answer the levels being
+    // written.
+    pauseFreeingLock(MouseTiming::current().dpiListPauseMs);
     m_dpiListWriting.clear();
     m_dpiListCache.clear();
-    return logged(writeMemory(m_mouseAddresses.yDpiList, records->y), "setDPIListInfo Fail! ", LogTail::None);
+    return logged(writeMemory(yRecord, records->y), "setDPIListInfo Fail! ", LogTail::None);
 }
 
 void MouseForNearLink::RecvSlot(unsigned char* report)

@@ -23,6 +23,7 @@
 #include "shell/PromptManager.h"
 #include "shell/models/KeyModel.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <memory>
@@ -766,10 +767,14 @@ private slots:
         QTest::addColumn<QString>("connectType");
         QTest::addColumn<LevelBytes>("bytes");
         QTest::addColumn<int>("levelHeld");
+        QTest::addColumn<QStringList>("toastsShown");
+        // The levels record chose the level: nothing failed.
         QTest::newRow("nRF54") << "Oskel X1"
-                               << "wired" << RecordBytes << 6;
-        QTest::newRow("BS21E on its receiver") << "Nimbra NL2"
-                                               << "wireless" << TelinkBytes << 2;
+                               << "wired" << RecordBytes << 6 << QStringList();
+        QTest::newRow("BS21E on its receiver")
+            << "Nimbra NL2"
+            << "wireless" << TelinkBytes << 2
+            << QStringList {"error: The DPI levels were written, but choosing the DPI level failed"};
     }
 
     void anAddWhoseChoiceTheMouseRefusesShowsWhatItHolds()
@@ -778,6 +783,7 @@ private slots:
         QFETCH(QString, connectType);
         QFETCH(LevelBytes, bytes);
         QFETCH(int, levelHeld);
+        QFETCH(QStringList, toastsShown);
         PluggedFamilyMouse mouse(model, connectType);
         QVERIFY(mouse.open());
         SimFirmware& firmware = mouse.sim->firmware;
@@ -793,10 +799,104 @@ private slots:
         QVERIFY(requestsAnswered(*mouse.device));
         QCOMPARE(quint8(firmware.memory(bytes.count, 1).at(0)) + 1, 6);
         QCOMPARE(quint8(firmware.memory(bytes.level, 1).at(0)) + 1, levelHeld);
-        QCOMPARE(toastTexts(), QStringList {"error: The DPI levels were written, but choosing the DPI level failed"});
+        QCOMPARE(toastTexts(), toastsShown);
         QCOMPARE(dpi.dpiModel()->rowCount(), 7);
         QCOMPARE(dpi.gridViewIndex(), levelHeld);
         QCOMPARE(translator->deviceContext("dpi").value("Size"), QVariant(6));
+    }
+
+    // The mouse takes a levels unit's X record (its levels, their count and
+    // the level in use) and refuses its Y record: the page shows the levels
+    // it then holds, read back, with the level in use, and says the Y values
+    // did not land; where the Y record held the values asked already, the
+    // mouse holds the edit whole, and nothing failed.
+    void aLevelsUnitTheMouseTakesInPartShowsWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<quint16>("sixthY");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("told");
+        const QStringList added {"400/400", "800/800", "1600/1600", "3200/3200", "6400/6400"};
+        for (const char* model : {"Rivel R1", "Oskel X1", "Nimbra NL1"}) {
+            QTest::addRow("%s, level 1 deleted", model)
+                << model << "delete" << quint16(800) << QStringList {"800/400", "1600/800", "3200/1600", "6400/3200"}
+                << 1 << true;
+            QTest::addRow("%s, a level added", model)
+                << model << "add" << quint16(1200) << added + QStringList {"800/1200"} << 6 << true;
+            QTest::addRow("%s, a level added, its Y held already", model)
+                << model << "add" << quint16(800) << added + QStringList {"800/800"} << 6 << false;
+        }
+    }
+
+    void aLevelsUnitTheMouseTakesInPartShowsWhatItHolds()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, edit);
+        QFETCH(quint16, sixthY);
+        QFETCH(QStringList, shown);
+        QFETCH(int, chosen);
+        QFETCH(bool, told);
+        PluggedFamilyMouse mouse(model, "wired");
+        QVERIFY(mouse.open());
+        SimFirmware& firmware = mouse.sim->firmware;
+        firmware.writeMemory(SimMouse::YDpiRecord + 10, QByteArray(1, char(sixthY & 0xFF)) + char(sixthY >> 8));
+        MSDpiManager dpi(mouse.device.get(), prompts.get(), model, "wired");
+        dpi.loadInfo();
+        dpi.getDpiInfoList();
+        QVERIFY(requestsAnswered(*mouse.device));
+        QCOMPARE(dpi.dpiModel()->rowCount(), 6);
+
+        firmware.refuseWritesAt(SimMouse::YDpiRecord);
+        QVERIFY(edit == "add" ? dpi.addDpiInfo() : dpi.deleteDpiInfo(1));
+        QVERIFY(settled(dpi));
+        QVERIFY(requestsAnswered(*mouse.device));
+        QCOMPARE(quint8(firmware.memory(RecordBytes.count, 1).at(0)) + 1, shown.size());
+        QCOMPARE(quint8(firmware.memory(RecordBytes.level, 1).at(0)) + 1, chosen);
+        QStringList levels;
+        for (int row = 1; row < dpi.dpiModel()->rowCount(); ++row) {
+            const DpiModel::DpiInfo level = dpi.dpiModel()->getDpiInfoAtIndex(row);
+            levels << QString("%1/%2").arg(level.DpiX).arg(level.DpiY);
+        }
+        QCOMPARE(levels, shown);
+        QCOMPARE(dpi.gridViewIndex(), chosen);
+        QCOMPARE(toastTexts(),
+                 told ? QStringList {"error: The mouse took the X values of the DPI levels but refused "
+                                     "their Y values; the page shows what it holds"}
+                      : QStringList());
+        QCOMPARE(translator->deviceContext("dpi").value("Size"), QVariant(shown.size()));
+        QCOMPARE(translator->deviceContext("dpi").value("CurDpiGear"), QVariant(chosen));
+    }
+
+    // The NearLink mouse's pause between its two level records frees the
+    // mouse, even inside the page's unit: another thread's read gets through
+    // while the Y record waits.
+    void theNearLinkPauseBetweenLevelRecordsHoldsNoOneUp()
+    {
+        MouseTiming timing;
+        timing.dpiListPauseMs = 2000;
+        MouseTiming::setForTest(timing);
+        const auto restore = qScopeGuard([] { MouseTiming::setForTest(MouseTiming {}); });
+        PluggedFamilyMouse mouse("Nimbra NL1", "wired");
+        QVERIFY(mouse.open());
+        SimFirmware& firmware = mouse.sim->firmware;
+        MSDpiManager dpi(mouse.device.get(), prompts.get(), "Nimbra NL1", "wired");
+        dpi.loadInfo();
+        dpi.getDpiInfoList();
+        QVERIFY(requestsAnswered(*mouse.device));
+        const QByteArray y = firmware.memory(SimMouse::YDpiRecord, 16);
+
+        QVERIFY(dpi.deleteDpiInfo(1));
+        QTRY_COMPARE(quint8(firmware.memory(RecordBytes.count, 1).at(0)) + 1, 4);
+        {
+            const GuiExchangeCheck::TestOwnExchanges own;
+            QCOMPARE(mouse.device->getCurDPIGear().value("code").toInt(), 1);
+        }
+        QCOMPARE(firmware.memory(SimMouse::YDpiRecord, 16).toHex(' '), y.toHex(' '));
+        QVERIFY(settled(dpi));
+        QCOMPARE(firmware.memory(SimMouse::YDpiRecord, 2).toHex(' '), QByteArray("20 03"));
+        QVERIFY(toastTexts().isEmpty());
     }
 
     // One value for both axes, or for one, snapped into the list.
