@@ -415,6 +415,13 @@ void BaseDevice::connectTransport()
                     Qt::QueuedConnection);
             }),
             Qt::DirectConnection);
+    connect(
+        m_transport, &Passage::emitInputTaken, this,
+        [this, current](quint64 ask) {
+            if (current())
+                selectionInputTaken(ask);
+        },
+        Qt::DirectConnection);
 }
 
 // The bytes are copied out, so that what is decoded is this thread's own.
