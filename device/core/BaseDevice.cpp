@@ -427,6 +427,9 @@ void BaseDevice::connectTransport()
 // The bytes are copied out, so that what is decoded is this thread's own.
 void BaseDevice::receiveReport(QByteArray report)
 {
+    // Fed here, a report waited in no queue: the program's switch entered
+    // before it has its mark.
+    selectionInputTaken(0);
     queueReport(QByteArray(report.constData(), report.size()), ++m_reportsHeard);
 }
 

@@ -243,11 +243,12 @@ void BaseDevice::markSelection()
         selectionInputTaken(ask);
 }
 
-// On the listening loop's thread, or under the device lock.
+// The mark is taken once, for the last switch: ask 0 takes it for whichever
+// is waiting.
 void BaseDevice::selectionInputTaken(quint64 ask)
 {
     const std::lock_guard<std::mutex> guard(m_reportsLock);
-    if (ask == m_selectionAsk)
+    if ((ask == m_selectionAsk || ask == 0) && m_heardAtSelection == std::numeric_limits<quint64>::max())
         m_heardAtSelection = m_reportsHeard.load();
 }
 
