@@ -173,7 +173,8 @@ private slots:
         std::thread program([this] { m_device->setDefaultConfig(2); });
         const auto joined = qScopeGuard([&sim, &program] {
             sim.holdRequests(false);
-            program.join();
+            if (program.joinable())
+                program.join();
         });
         QTRY_VERIFY(sim.requestsWaiting() > 0);
         QList<int> presses;
@@ -181,6 +182,7 @@ private slots:
             presses << (press % 2 == 0 ? 1 : 0);
         m_keyboard->plugged.pressProfileButtons(presses);
         sim.holdRequests(false);
+        program.join();
 
         // Decoded as the listening loop passes them on.
         QTRY_VERIFY(sim.waitInputTaken(0));
