@@ -415,11 +415,21 @@ void BaseDevice::connectTransport()
                     Qt::QueuedConnection);
             }),
             Qt::DirectConnection);
+    connect(
+        m_transport, &Passage::emitInputTaken, this,
+        [this, current](quint64 ask) {
+            if (current())
+                selectionInputTaken(ask);
+        },
+        Qt::DirectConnection);
 }
 
 // The bytes are copied out, so that what is decoded is this thread's own.
 void BaseDevice::receiveReport(QByteArray report)
 {
+    // Fed here, a report waited in no queue: the program's switch entered
+    // before it has its mark.
+    selectionInputTaken(0);
     queueReport(QByteArray(report.constData(), report.size()), ++m_reportsHeard);
 }
 

@@ -1183,6 +1183,11 @@ private:
     // device's own switch is.
     void settleConfiguration();
     void readWhereTheDeviceIs();
+    // The program's switch entered: the reports the device queued before it
+    // are numbered before its mark, which is taken once the listening loop
+    // has taken them.
+    void markSelection();
+    void selectionInputTaken(quint64 ask);
     // After the outermost release: reports that waited are decoded on this
     // object's thread.
     void resumeWaitingReports() const;
@@ -1206,10 +1211,13 @@ private:
     // entered.
     std::atomic<quint64> m_reportsHeard {0};
     // Under the device lock: the number of the report decoded, the largest
-    // outside the decoding; m_reportsHeard as the program's last switch
-    // entered.
+    // outside the decoding.
     quint64 m_decodedReport = std::numeric_limits<quint64>::max();
-    quint64 m_heardAtSelection = 0;
+    // m_reportsHeard once the reports the device had queued as the program's
+    // last switch entered were taken; the largest until then. Set under
+    // m_reportsLock, with the ask it answers.
+    std::atomic<quint64> m_heardAtSelection {0};
+    quint64 m_selectionAsk = 0;
     bool m_reportsStopped = false;
     RequestRunner requestRunner() const;
     mutable std::mutex m_runnerLock;

@@ -19,6 +19,9 @@ struct TAVIX_DEVICE_EXPORT DeviceTiming
     // gives the reports that came meanwhile to be decoded on the device
     // object's thread.
     static constexpr int DefaultReportHandOverMs = 20;
+    // Reads of which configuration the device is in, when a switch it
+    // reported crossed the program's: one more after a failed one.
+    static constexpr int SettleReadAttempts = 2;
 
     int pairListPauseMs = DefaultPairListPauseMs;
     int profileNameDelayMs = DefaultProfileNameDelayMs;

@@ -5,6 +5,7 @@
 
 #include "DeviceLog.h"
 #include "DeviceMessages.h"
+#include "DeviceTiming.h"
 #include "ModelData.h"
 #include "NameField.h"
 #include "QueryReply.h"
@@ -196,7 +197,7 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
     // Which of the two switches the device made last is not known here: a
     // report sent before the program's switch landed may be decoded after it
     // entered.
-    if (cause == ConfigEntry::Reported && index != left && m_decodedReport <= m_heardAtSelection) {
+    if (cause == ConfigEntry::Reported && index != left && m_decodedReport <= m_heardAtSelection.load()) {
         qCInfo(lcDevice).nospace() << "A switch to configuration " << index
                                    << " reported before the program's switch to " << left
                                    << " entered: the device is asked where it is";
@@ -204,7 +205,7 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
         return;
     }
     if (cause == ConfigEntry::Selected)
-        m_heardAtSelection = m_reportsHeard;
+        markSelection();
     // An unknown configuration (-1, after a reset) has no copy, leaves the
     // addresses where they are and keeps no caches.
     const int area = index + (m_accountCopies && index != -1 ? ModelData::AccountAreaOffset : areaOffset);
@@ -226,6 +227,31 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
     });
 }
 
+// The device answered the program's write on another channel than the one
+// its reports come on, where the listening loop may still hold a backlog of
+// reports sent before that answer: until the loop has taken them, every
+// report counts as before the switch.
+void BaseDevice::markSelection()
+{
+    quint64 ask = 0;
+    {
+        const std::lock_guard<std::mutex> guard(m_reportsLock);
+        ask = ++m_selectionAsk;
+        m_heardAtSelection = std::numeric_limits<quint64>::max();
+    }
+    if (!m_transport || !m_transport->askQueuedInput(ask))
+        selectionInputTaken(ask);
+}
+
+// The mark is taken once, for the last switch: ask 0 takes it for whichever
+// is waiting.
+void BaseDevice::selectionInputTaken(quint64 ask)
+{
+    const std::lock_guard<std::mutex> guard(m_reportsLock);
+    if ((ask == m_selectionAsk || ask == 0) && m_heardAtSelection == std::numeric_limits<quint64>::max())
+        m_heardAtSelection = m_reportsHeard.load();
+}
+
 void BaseDevice::settleConfiguration()
 {
     afterUnlock([this] {
@@ -240,7 +266,9 @@ void BaseDevice::readWhereTheDeviceIs()
 {
     const DeviceLock lock(this);
     const int left = m_curConfig;
-    const int index = enterCurrentConfiguration().index;
+    int index = -1;
+    for (int attempt = 0; attempt < DeviceTiming::SettleReadAttempts && index < 0; ++attempt)
+        index = enterCurrentConfiguration().index;
     if (index < 0 || index == left)
         return;
     emitAfterUnlock(&BaseDevice::emitCustomChange,

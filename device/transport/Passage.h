@@ -81,6 +81,15 @@ public:
     // Reports the loop has routed since it started; a waiter sees the device
     // is still talking.
     quint64 reportsRouted() const { return m_reportsRouted; }
+    // Asks the listening loop to take, without its pause, every report the
+    // device has queued by now, and then to tell emitInputTaken(ask): what
+    // it numbered until then was sent before this call. False when no loop
+    // reads the device (nothing is told).
+    virtual bool askQueuedInput(quint64 ask)
+    {
+        Q_UNUSED(ask)
+        return false;
+    }
 
 public slots:
     // Writes one output report: 0 or more on success, negative on failure.
@@ -110,6 +119,9 @@ public slots:
 signals:
     // An unsolicited input report, as a copy of the bytes read (at most 65).
     void emitRecvCmd(QByteArray report);
+    // On the loop's thread, after the reports queued when askQueuedInput(ask)
+    // was called have gone out through emitRecvCmd.
+    void emitInputTaken(quint64 ask);
     void emitOpenSucceed();
     void emitOpenFail();
     void emitDisconnect(QString m_sPath);

@@ -374,10 +374,19 @@ void UHid::listenDevice()
     }
     const Handle device = reportHandle();
     while (canHandOff && device && m_bRun) {
+        // Asked to take what is queued: read without waiting or pausing until
+        // nothing is, so that the reports the device sent before the ask are
+        // numbered before whatever the asker does next.
+        const quint64 asked = m_inputAsked.load();
+        const bool taking = asked != m_inputTold;
         std::memset(m_inputBuf, 0, sizeof m_inputBuf);
-        const int result = device->readTimeout(m_inputBuf, HidReport::Size, TransportTiming::current().listenReadMs);
-        if (result == 0)
+        const int result =
+            device->readTimeout(m_inputBuf, HidReport::Size, taking ? 0 : TransportTiming::current().listenReadMs);
+        if (result == 0) {
+            if (taking)
+                tellInputTaken(asked);
             continue;
+        }
         if (result == -1) {
             m_bRun = false;
             break;
@@ -386,14 +395,34 @@ void UHid::listenDevice()
             logReport("R", m_inputBuf, result);
         if (result > 0 && !routeReport(result))
             continue;
-        if (!m_bCopyAll)
+        if (!m_bCopyAll && !taking)
             delayMicroseconds(TransportTiming::current().listenPauseUs);
     }
     if (canHandOff) {
         HandOffLocker locker(m_pMutex);
         stopListening(m_pCondition);
     }
+    // Nothing more will be numbered: an ask still open is answered.
+    if (const quint64 asked = m_inputAsked.load(); asked != m_inputTold)
+        tellInputTaken(asked);
     emit emitDisconnect(path());
+}
+
+bool UHid::askQueuedInput(quint64 ask)
+{
+    if (!m_pMutex)
+        return false;
+    HandOffLocker locker(m_pMutex);
+    if (!isListening())
+        return false;
+    m_inputAsked = ask;
+    return true;
+}
+
+void UHid::tellInputTaken(quint64 ask)
+{
+    m_inputTold = ask;
+    emit emitInputTaken(ask);
 }
 
 bool UHid::routeReport(int length)

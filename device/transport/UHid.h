@@ -4,6 +4,7 @@
 
 #include "core/DeviceCatalogue.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -32,6 +33,7 @@ public:
     void openDevice(QString path, QString reportPath) override;
     void listenDevice() override;
     int readDevice(unsigned char* data, unsigned short len) override;
+    bool askQueuedInput(quint64 ask) override;
     bool readTimeout(unsigned char* data, unsigned short len) override;
     bool openSingleDevice(QString path) override;
     void openDeviceMac(int vid, int pid, QString serial) override;
@@ -116,6 +118,7 @@ private:
     // without its pause (a bulk transfer still collecting).
     bool routeReport(int length);
     bool appendBulkFrame(int length);
+    void tellInputTaken(quint64 ask);
 
     QString m_sPath;
     Handle m_pHidDevice;
@@ -127,6 +130,9 @@ private:
     QWaitCondition* m_pCondition;
     QMutex* m_pMutex;
     bool* m_pWaitReply;
+    // The last askQueuedInput, and on the loop's thread the last one told.
+    std::atomic<quint64> m_inputAsked {0};
+    quint64 m_inputTold = 0;
 
     // The debug log of the report traffic, a developer's switch: on when the
     // environment variable TAVIX_HID_DATA_LOG is set as the transport is made.

@@ -55,8 +55,10 @@
 #include <atomic>
 #include <cstdio>
 #include <list>
+#include <future>
 #include <memory>
 #include <thread>
+#include <utility>
 
 using Response = LocalHttpServer::Response;
 
@@ -971,14 +973,21 @@ private slots:
                 [&told](const QVariantMap& change) { told << change.value("ConfigName").toString(); });
         ReadDataHandler* engine = p.list->dataHandler();
         const auto requestsWaiting = [engine] { return engine->queuedTaskTypes().count(TaskType::DeviceRequest); };
-        // The worker busy (the device not held), the switch and its own read
-        // of the name queued behind it, then the card's read.
-        std::atomic<bool> busy {true};
+        // The worker busy (the device not held) until the gate opens, however
+        // the test ends, the switch and its own read of the name queued
+        // behind it, then the card's read.
+        std::promise<void> gate;
+        const std::shared_future<void> opened = gate.get_future().share();
+        bool open = false;
+        const auto openGate = [&gate, &open] {
+            if (!std::exchange(open, true))
+                gate.set_value();
+        };
+        const auto release = qScopeGuard(openGate);
         device->askRequest(
             this,
-            [&busy](BaseDevice&) {
-                while (busy)
-                    QThread::msleep(1);
+            [opened](BaseDevice&) {
+                opened.wait();
                 return true;
             },
             [](bool) {}, RequestEffect::readDevice());
@@ -988,7 +997,7 @@ private slots:
         QTRY_COMPARE(requestsWaiting(), 2);
 
         p.list->initCurConfig();
-        busy = false;
+        openGate();
 
         QTRY_COMPARE(told, QStringList {"Work"});
         QTRY_COMPARE(p.cardConfigName(0), QString("Work"));

@@ -1,7 +1,10 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "DeviceTestAccess.h"
 #include "OpenedModel.h"
+#include "RequestsAnswered.h"
+#include "SimFirmware.h"
 #include "core/DeviceFactory.h"
 #include "core/DeviceInfoManager.h"
 #include "core/ModelData.h"
@@ -9,9 +12,11 @@
 #include "keyboard/KeyboardTiming.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -19,6 +24,8 @@ namespace {
 const QString Keyboard = QStringLiteral("Korrin K104");
 constexpr quint32 SleepWord = 0x30;
 constexpr quint32 KeyLockWord = 0x04;
+// The keyboard's own presses, alternating and ending on profile 1.
+constexpr int FloodPresses = 31;
 
 QString at(quint32 address)
 {
@@ -148,6 +155,70 @@ private slots:
         QVERIFY(!m_device->setCurConfig(3));
         QCOMPARE(m_device->getCurConfigRecord(), 0);
         QCOMPARE(firmware().memory(SimFirmware::KeyboardProfileSelection, 4), Bytes::of({0xA5, 0, 0, 7}));
+    }
+
+    // The keyboard's own presses queued while the program's switch waits on
+    // it, more than the listening loop reads before the switch is answered:
+    // they were sent before it, and the object ends where the keyboard is.
+    void pressesQueuedBeforeTheSwitchAreTakenAsBeforeIt()
+    {
+        firmware().seedKeyboardProfiles(0, {});
+        QCOMPARE(m_device->getCurConfig().value("code").toString(), QStringLiteral("1"));
+        SimDevice& sim = *m_keyboard->plugged.device;
+        const SimFirmware& memory = firmware();
+        sim.holdRequestsFrom([&memory](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> asked = memory.memoryRequestOf(request);
+            return asked && asked->write && asked->address == SimFirmware::KeyboardProfileSelection;
+        });
+        std::thread program([this] { m_device->setDefaultConfig(2); });
+        const auto joined = qScopeGuard([&sim, &program] {
+            sim.holdRequests(false);
+            if (program.joinable())
+                program.join();
+        });
+        QTRY_VERIFY(sim.requestsWaiting() > 0);
+        QList<int> presses;
+        for (int press = 0; press < FloodPresses; ++press)
+            presses << (press % 2 == 0 ? 1 : 0);
+        m_keyboard->plugged.pressProfileButtons(presses);
+        sim.holdRequests(false);
+        program.join();
+
+        // Decoded as the listening loop passes them on.
+        QTRY_VERIFY(sim.waitInputTaken(0));
+        QTRY_VERIFY(!DeviceTestAccess::reportsWaiting(*m_device));
+        QVERIFY(requestsAnswered(*m_device));
+        QCOMPARE(firmware().memory(SimFirmware::KeyboardProfileSelection + 1, 1), Bytes::of({2}));
+        QCOMPARE(m_device->getCurConfigRecord(), 2);
+    }
+
+    // The keyboard's own switch made as the program's is answered, its report
+    // read before the program's mark: one read of where the keyboard is
+    // settles it, asked once more when it fails.
+    void aFailedSettleReadIsAskedOnceMore()
+    {
+        firmware().seedKeyboardProfiles(0, {});
+        QCOMPARE(m_device->getCurConfig().value("code").toString(), QStringLiteral("1"));
+        SimModel& plugged = m_keyboard->plugged;
+        SimFirmware& memory = firmware();
+        bool pressed = false;
+        plugged.device->followRequests([&](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> asked = memory.memoryRequestOf(request);
+            if (pressed || !asked || !asked->write || asked->address != SimFirmware::KeyboardProfileSelection)
+                return;
+            pressed = true;
+            plugged.pressProfileButton(1);
+            plugged.device->waitInputTaken(5000);
+            memory.failNext(SimFirmware::StatusError);
+        });
+        QVERIFY(m_device->setDefaultConfig(2));
+        plugged.device->followRequests({});
+        QVERIFY(pressed);
+
+        QTRY_VERIFY(!DeviceTestAccess::reportsWaiting(*m_device));
+        QVERIFY(requestsAnswered(*m_device));
+        QCOMPARE(firmware().memory(SimFirmware::KeyboardProfileSelection + 1, 1), Bytes::of({1}));
+        QCOMPARE(m_device->getCurConfigRecord(), 1);
     }
 
     // At the real wait: a switch pauses, whether it succeeded or not; the

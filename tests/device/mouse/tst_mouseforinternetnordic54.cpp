@@ -75,6 +75,8 @@ private:
             QSignalSpy reported(&device(), &BaseDevice::emitCustomChange);
             const int firstLevel = entry == Entry::LevelChange ? 1 : 0;
             const int firstConfiguration = entry == Entry::LevelChange ? 1 : 0;
+            // Sent once the program's switch has its mark: they come after it.
+            QTRY_VERIFY(DeviceTestAccess::switchMarked(device()));
             m_mouse->plugged.device->pushInputReport(
                 SimInternetMouse::nordic54Status(firstConfiguration, firstLevel, 50, 0, 0x01, 0x50A8));
             m_mouse->plugged.device->pushInputReport(SimInternetMouse::nordic54Status(1, 3, 50, 0, 0x01, 0x50A8));

@@ -3,6 +3,7 @@
 #include "core/BaseDevice.h"
 #include "protocol/BaseProtocol.h"
 
+#include <limits>
 #include <typeinfo>
 
 bool DeviceTestAccess::reset(BaseDevice& device, const BaseDevice& made)
@@ -42,4 +43,14 @@ int DeviceTestAccess::lockWaiters(const BaseDevice& device)
 bool DeviceTestAccess::reportsWaiting(const BaseDevice& device)
 {
     return device.reportsWaiting();
+}
+
+void DeviceTestAccess::markSwitchNow(BaseDevice& device)
+{
+    device.selectionInputTaken(0);
+}
+
+bool DeviceTestAccess::switchMarked(const BaseDevice& device)
+{
+    return device.m_heardAtSelection.load() != std::numeric_limits<quint64>::max();
 }

@@ -31,4 +31,11 @@ public:
     // Reports the device sent that wait to be decoded, another thread
     // holding the device.
     static bool reportsWaiting(const BaseDevice& device);
+    // The program's last switch has its mark at once, as if its listening
+    // loop had found nothing queued: for a fixture that places the object
+    // in a configuration, not for a switch a test crosses.
+    static void markSwitchNow(BaseDevice& device);
+    // The program's last switch has its mark: the reports sent after it
+    // are taken as after it.
+    static bool switchMarked(const BaseDevice& device);
 };

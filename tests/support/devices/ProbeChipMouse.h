@@ -63,6 +63,7 @@ public:
         const typename ChipMouse::DeviceLock lock(this);
         // In the configuration as the object enters one, its addresses with it.
         this->enterConfiguration(configuration, BaseDevice::ConfigEntry::Selected);
+        DeviceTestAccess::markSwitchNow(*this);
         this->m_curDpiGear = dpiLevel;
         this->m_curReturnRateIndex = returnRate;
         this->m_dpiListCache = dpiList;

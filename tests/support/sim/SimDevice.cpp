@@ -114,6 +114,11 @@ void SimDevice::pushInputReport(const QByteArray& report)
     sendInput({report});
 }
 
+void SimDevice::pushInputReports(const QList<QByteArray>& reports)
+{
+    sendInput(reports);
+}
+
 void SimDevice::sendInput(const QList<QByteArray>& reports)
 {
     if (reports.isEmpty())

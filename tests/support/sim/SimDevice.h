@@ -93,6 +93,9 @@ public:
     void dropQueuedReplies();
     // An unsolicited input report, sent at once.
     void pushInputReport(const QByteArray& report);
+    // Reports sent faster than a listening loop reads them: all queued at
+    // once, a backlog its reads take in turn.
+    void pushInputReports(const QList<QByteArray>& reports);
     // Reads that wait get -1 once the queued reports are taken; every later
     // call fails and the device leaves the enumeration.
     void unplug();

@@ -33,15 +33,25 @@ void SimModel::useRealTimings()
 // system-mode models in its high nibble; the others in a report of its own.
 void SimModel::pressProfileButton(int profile)
 {
-    firmware.writeMemory(SimFirmware::KeyboardProfileSelection, SimDevice::report({0xA5, profile, profile, 7}, 4));
+    pressProfileButtons({profile});
+}
+
+void SimModel::pressProfileButtons(const QList<int>& profiles)
+{
     const ModelData::CatalogueEntry* entry = ModelData::findModel(m_model);
     const bool telink = entry && entry->deviceClass == QLatin1String("KBForTelink");
-    if (telink && ModelData::systemModeModels().contains(m_model))
-        device->pushInputReport(SimDevice::report({0xBD, 0x01, profile << 4, 0, 0, 0, 0, 0, 0, 50, 0, 0}));
-    else if (telink)
-        device->pushInputReport(SimDevice::report({0xBD, 0x01, profile, 0, 0, 0, 0, 0, 50, 0}));
-    else
-        device->pushInputReport(SimDevice::report({0x07, 1, quint8(profile), 0, 0, 0, 0, 0, 50}));
+    const bool systemMode = telink && ModelData::systemModeModels().contains(m_model);
+    QList<QByteArray> reports;
+    for (int profile : profiles) {
+        firmware.writeMemory(SimFirmware::KeyboardProfileSelection, SimDevice::report({0xA5, profile, profile, 7}, 4));
+        if (systemMode)
+            reports << SimDevice::report({0xBD, 0x01, profile << 4, 0, 0, 0, 0, 0, 0, 50, 0, 0});
+        else if (telink)
+            reports << SimDevice::report({0xBD, 0x01, profile, 0, 0, 0, 0, 0, 50, 0});
+        else
+            reports << SimDevice::report({0x07, 1, quint8(profile), 0, 0, 0, 0, 0, 50});
+    }
+    device->pushInputReports(reports);
 }
 
 bool openAndWait(BaseDevice& device, const QString& path, int timeoutMs)

@@ -49,6 +49,9 @@ struct SimModel
     // The user presses a keyboard's profile button: it selects profile
     // (0-based) and reports it, in its family's status report.
     void pressProfileButton(int profile);
+    // The button pressed to each profile in turn, faster than the program
+    // reads the reports: they wait queued, the last one's profile selected.
+    void pressProfileButtons(const QList<int>& profiles);
 
     std::shared_ptr<SimDevice> device;
     SimFirmware firmware;

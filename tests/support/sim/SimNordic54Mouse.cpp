@@ -120,6 +120,14 @@ void SimNordic54Mouse::pressConfigurationButton(int configuration)
     device->pushInputReport(switchByButton(configuration));
 }
 
+void SimNordic54Mouse::pressConfigurationButtons(const QList<int>& configurations)
+{
+    QList<QByteArray> reports;
+    for (int configuration : configurations)
+        reports << switchByButton(configuration);
+    device->pushInputReports(reports);
+}
+
 QByteArray SimNordic54Mouse::switchByButton(int configuration)
 {
     QByteArray word = firmware.memory(ConfigWord, 4);

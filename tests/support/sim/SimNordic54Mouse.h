@@ -90,6 +90,9 @@ struct SimNordic54Mouse : SimModel
     // (0-based) becomes current, and a status report says so, with the
     // DPI level and the report rate it holds.
     void pressConfigurationButton(int configuration);
+    // The button pressed to each configuration in turn, faster than the
+    // program reads the reports: they wait queued.
+    void pressConfigurationButtons(const QList<int>& configurations);
     // The same press with the report returned, for the test to deliver.
     QByteArray switchByButton(int configuration);
 

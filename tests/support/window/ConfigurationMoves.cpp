@@ -59,6 +59,20 @@ enum Moment : int {
     AsItsReadIsAnswered = -3,
 };
 
+// When the device's own button goes back, the change made after its first
+// press: as the change is asked, while its write waits on the device, or
+// once the device holds it.
+enum Back : int {
+    AsTheChangeIsAsked,
+    AsTheChangeIsWritten,
+    OnceTheChangeIsWritten,
+};
+
+// The device's own presses queued, alternating and ending on configuration 1,
+// while the program's switch waits on the device: more than its listening
+// loop takes before the switch is answered.
+constexpr int FloodPresses = 31;
+
 ConfigureManager* configurations(const MainViewHarness& harness)
 {
     return harness.view()->deviceListManager()->configureManager();
@@ -86,8 +100,9 @@ void ConfigurationMoves::addRows(const Pages& pages)
         {TileClicked, 0, "tile clicked at once"},
         {TileClicked, 150, "tile clicked after 150 ms"},
         {TileClicked, 300, "tile clicked after 300 ms"},
-        {OwnSwitchAndBack, 0, "own switch and back, a change at once"},
-        {OwnSwitchAndBack, 15, "own switch and back, a change after 15 ms"},
+        {OwnSwitchAndBack, AsTheChangeIsAsked, "own switch and back as its change is asked"},
+        {OwnSwitchAndBack, AsTheChangeIsWritten, "own switch and back as its change is written"},
+        {OwnSwitchAndBack, OnceTheChangeIsWritten, "own switch and back once its change is written"},
         {ProgramBackInTheFollow, 0, "the program's switch back in the follow"},
         {OwnSwitchUnderTheRead, 0, "own switch under its read, looked at before the window follows"},
     };
@@ -362,6 +377,31 @@ void ConfigurationMoves::ownSwitchUnderTheRead()
     QCOMPARE(configurations(m_harness)->currentConfigId(), 0);
 }
 
+// The page's change made in configuration 1, the device's own button back
+// to configuration 0 at the moment given.
+void ConfigurationMoves::changeThenBack(int moment)
+{
+    const QString entered = heldValues(1);
+    if (moment == AsTheChangeIsWritten) {
+        const SimFirmware& firmware = m_device->firmware;
+        m_device->device->holdRequestsFrom([&firmware](const QByteArray& request) {
+            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+            return memory && memory->write;
+        });
+    }
+    const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
+    m_page->change(*this);
+    if (moment == AsTheChangeIsWritten)
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->device->requestsWaiting() > 0, TimeoutMs);
+    if (moment == OnceTheChangeIsWritten) {
+        QTRY_VERIFY_WITH_TIMEOUT(heldValues(1) != entered, TimeoutMs);
+        settled();
+    }
+    pressConfigurationButton(0);
+    if (moment == AsTheChangeIsWritten)
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*devicePage()->currentDevice()), TimeoutMs);
+}
+
 // The configuration is about to move: from now on the window tells where
 // the device is.
 void ConfigurationMoves::moving()
@@ -392,10 +432,7 @@ void ConfigurationMoves::run(const Pages& pages)
         moving();
         pressConfigurationButton(1);
         QTRY_COMPARE(deviceIn(), 1);
-        QTest::qWait(moment);
-        m_page->change(*this);
-        QTest::qWait(30);
-        pressConfigurationButton(0);
+        changeThenBack(Back(moment));
         QTRY_COMPARE(deviceIn(), 0);
         named = 0;
         break;
@@ -438,14 +475,20 @@ void ConfigurationMoves::addCrossingRows(const Pages& pages)
 {
     QTest::addColumn<int>("pageRow");
     QTest::addColumn<bool>("adding");
+    QTest::addColumn<bool>("flood");
     for (int row = 0; row < int(pages.size()); ++row) {
         const Page& page = pages[std::size_t(row)];
         if (!page.seedThird)
             continue;
         QTest::addRow("%s: the tile of a third configuration, the device's own switch and back crossing it", page.name)
-            << row << false;
+            << row << false << false;
         QTest::addRow("%s: a third configuration added, the device's own switch and back crossing it", page.name)
-            << row << true;
+            << row << true << false;
+        QTest::addRow("%s: the tile of a third configuration answered over a backlog of the device's own presses",
+                      page.name)
+            << row << false << true;
+        QTest::addRow("%s: a third configuration added, answered over a backlog of the device's own presses", page.name)
+            << row << true << true;
     }
 }
 
@@ -453,6 +496,7 @@ void ConfigurationMoves::runCrossing(const Pages& pages)
 {
     QFETCH(int, pageRow);
     QFETCH(bool, adding);
+    QFETCH(bool, flood);
     LogCapture log;
     m_page = &pages.at(std::size_t(pageRow));
     m_third = adding ? Third::Unlisted : Third::Listed;
@@ -474,10 +518,22 @@ void ConfigurationMoves::runCrossing(const Pages& pages)
     else
         QVERIFY(window->setDeviceDefaultConfig(window->findConfigIndexById(2)));
     QTRY_VERIFY_WITH_TIMEOUT(m_device->device->requestsWaiting() > 0, TimeoutMs);
-    pressConfigurationButton(1);
-    pressConfigurationButton(0);
-    QVERIFY(m_device->device->waitInputTaken(TimeoutMs));
-    QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
+    if (flood) {
+        // Answered while most of the presses' reports still wait to be read,
+        // as a listening loop with a backlog leaves them.
+        QList<int> presses;
+        for (int press = 0; press < FloodPresses; ++press)
+            presses << (press % 2 == 0 ? 1 : 0);
+        if (onMouse())
+            mouse().pressConfigurationButtons(presses);
+        else
+            m_device->pressProfileButtons(presses);
+    } else {
+        pressConfigurationButton(1);
+        pressConfigurationButton(0);
+        QVERIFY(m_device->device->waitInputTaken(TimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
+    }
     m_device->device->holdRequests(false);
 
     QTRY_VERIFY_WITH_TIMEOUT(!m_told->isEmpty(), TimeoutMs);

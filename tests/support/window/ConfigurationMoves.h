@@ -79,8 +79,9 @@ public:
     // program's own switch to it (its tile, or the add that makes it) is
     // crossed by the device's own switch and back, whose reports come in
     // while the program's switch waits on the device and are decoded once it
-    // entered. Each ends with the window, the device object and the device
-    // on the third configuration, and a change landing there.
+    // entered, or by a backlog of the device's own presses queued before it
+    // is answered. Each ends with the window, the device object and the
+    // device on the third configuration, and a change landing there.
     static void addCrossingRows(const Pages& pages);
     void runCrossing(const Pages& pages);
     // The window follows the device's own switch only after a while the
@@ -124,6 +125,7 @@ private:
     void tileClickedAt(int moment);
     void holdThePagesRead();
     void ownSwitchUnderTheRead();
+    void changeThenBack(int moment);
     void moving();
 
     LocalAdvertisements m_ads;
