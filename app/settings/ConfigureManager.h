@@ -120,6 +120,8 @@ public:
     // The bound device; null before a bind and once it is gone.
     BaseDevice* currentDevice() const { return m_currentDevice; }
     int currentConfigId() const { return m_currentConfigId; }
+    // A switch the device made on its own waits to be shown.
+    bool followsDeviceSwitch() const { return m_follow.isActive(); }
     QSet<int> usedConfigIds() const { return m_usedConfigIds; }
     bool bindingsNeedReload() const { return m_bindingsNeedReload; }
     // Where the application bindings are kept.
