@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <functional>
+
 class AppModel;
 class QIcon;
 class QJsonDocument;
@@ -284,11 +286,12 @@ private:
     // reserved ids.
     bool worksInAccountCopies() const;
     int configurationOfSlot(int slot) const;
-    // The configuration the device is in as far as the page heard: a switch
-    // of its own not shown yet counts.
+    // The configuration the device object is in, a switch of the device's
+    // own not shown yet included; NoConfiguration while it knows none.
     int deviceConfiguration() const;
-    void endFollowAt(int id);
-    static int currentConfigurationOf(BaseDevice& device);
+    // Ends the follow and shows the configuration the device object is in;
+    // whether the window moved.
+    bool showDeviceConfiguration();
     template<typename Request, typename Shown, typename Kept>
     void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);
     template<typename Request, typename Shown>
@@ -300,12 +303,13 @@ private:
     // A current-configuration answer; awaited is the switch it is to
     // confirm, or NoConfiguration.
     void showCurrentConfiguration(const QVariantMap& retMap, int awaited);
-    void showCurrent(int id, int defaultId);
     // Shows configuration id as the current one and tells the pages when it
     // is another configuration than they show.
     void showConfiguration(int id);
     // Shows the configuration the device switched to on its own.
-    void followDeviceSwitch(int slot);
+    void followDevice();
+    // A switch of the application bindings on a listed device.
+    void switchBound(BaseDevice* device, const RequestEffect& effect, const std::function<void(BaseDevice&)>& to);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
     enum class Added { Written, Refused, NotCurrent };
@@ -366,7 +370,8 @@ private:
     int m_announcedConfigId = NoConfiguration;
     // The device's entry count as it was told of: the pages read there.
     quint64 m_announcedEntry = 0;
-    // The device's latest switch of its own, shown once the wait runs out.
+    // Runs from the device's latest switch of its own (m_followSlot, the
+    // one it reported); the window then shows where the device object is.
     QTimer m_follow;
     int m_followSlot = NoConfiguration;
     // Counts binds, so a timed step or a device answer of an earlier bind
