@@ -149,8 +149,9 @@ public:
     // tile shows at once, among addingConfigIds until the device answers;
     // a refused add takes the tile away again.
     Q_INVOKABLE bool addDeviceConfigInfo(QVariantMap configInfo);
-    // Renames the device's current configuration and its bindings; the
-    // name is cut to what the device keeps.
+    // Renames the configuration the window names (by its id, wherever the
+    // device is by then) and its bindings; the name is cut to what the
+    // device keeps.
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
     // Deletes the configuration of a row, falling back to configuration 0
     // when it is the current or default one. A refused delete is tried again
