@@ -629,8 +629,8 @@ void ConfigurationMoves::runAct(const Pages& pages)
     // The device's own switch wins where the act moves nothing, or where it
     // came after the act: a switch the device made before the program's is
     // overridden by it.
-    const bool switches = act == TileOfTheThird || act == AddOfTheThird || act == DeleteOfTheCurrent
-        || act == ApplicationBindingsSwitch;
+    const bool switches =
+        act == TileOfTheThird || act == AddOfTheThird || act == DeleteOfTheCurrent || act == ApplicationBindingsSwitch;
     const int ended = reportAt == ReportAfter || !switches ? 1 : act == DeleteOfTheCurrent ? 0 : 2;
     const bool thirdMade = act == AddOfTheThird || act == DeleteOfTheCurrent || act == DeleteOfAnother;
     endsWhereTheDeviceIs(ended, before, thirdMade);
