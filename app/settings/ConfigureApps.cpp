@@ -98,10 +98,9 @@ void ConfigureManager::setAllDeviceConfig(int index)
                 bound.insert(binding.deviceName);
         }
         for (const QPointer<DeviceInfo>& record : records) {
-            if (record && record->getDevice() && bound.contains(record->getDeviceDataInfo().deviceName)) {
-                BaseDevice* device = record->getDevice();
-                device->runWrite([device] { restoreDefault(device); }, RequestEffect::changeEvery());
-            }
+            if (record && record->getDevice() && bound.contains(record->getDeviceDataInfo().deviceName))
+                switchBound(record->getDevice(), RequestEffect::changeEvery(),
+                            [](BaseDevice& device) { restoreDefault(&device); });
         }
         return;
     }
@@ -110,9 +109,29 @@ void ConfigureManager::setAllDeviceConfig(int index)
             continue;
         for (const QPointer<DeviceInfo>& record : records) {
             if (record && record->getDevice() && record->getDeviceDataInfo().deviceName == binding.deviceName)
-                record->getDevice()->setCurConfigAsync(binding.configID);
+                switchBound(record->getDevice(), RequestEffect::switchConfiguration(),
+                            [id = binding.configID](BaseDevice& device) { device.setCurConfig(id); });
         }
     }
+}
+
+// The window shows where the device it is bound to ended, as after every
+// switch the program makes.
+void ConfigureManager::switchBound(BaseDevice* device, const RequestEffect& effect,
+                                   const std::function<void(BaseDevice&)>& to)
+{
+    const QPointer<BaseDevice> asked(device);
+    device->askWrite(
+        this,
+        [to](BaseDevice& switched) {
+            to(switched);
+            return true;
+        },
+        [this, asked](bool) {
+            if (asked && asked == m_currentDevice)
+                showDeviceConfiguration();
+        },
+        effect);
 }
 
 bool ConfigureManager::fuzzyComparePaths(const QString& str1, const QString& str2) const

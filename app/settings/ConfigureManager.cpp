@@ -124,7 +124,7 @@ ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandle
     if (m_deviceHandler)
         connect(m_deviceHandler, &DeviceHandler::emitDeviceListChanged, this, &ConfigureManager::followDeviceList);
     m_follow.setSingleShot(true);
-    connect(&m_follow, &QTimer::timeout, this, [this] { followDeviceSwitch(m_followSlot); });
+    connect(&m_follow, &QTimer::timeout, this, &ConfigureManager::followDevice);
     loadGameConfigsFromJson();
 }
 
@@ -377,22 +377,21 @@ void ConfigureManager::showCurrentConfiguration(const QVariantMap& retMap, int a
         return;
     }
     const QVariantMap data = retMap.value(DataMapKey).toMap();
-    const int id = configurationOfSlot(data.value(QStringLiteral("ConfigID")).toInt());
-    showCurrent(id, data.value(QStringLiteral("DefaultIID")).toInt());
+    const int answered = configurationOfSlot(data.value(QStringLiteral("ConfigID")).toInt());
+    setDefaultConfigID(data.value(QStringLiteral("DefaultIID")).toInt());
+    // A mouse of one fixed configuration answers it without entering it.
+    if (deviceConfiguration() == NoConfiguration)
+        showConfiguration(answered);
+    else
+        showDeviceConfiguration();
     if (awaited == NoConfiguration)
         return;
-    // The device's own answer is what the page shows: a refused switch
-    // leaves the previous configuration selected.
-    if (id == awaited)
+    // The device's answer tells whether the switch held; a switch of its own
+    // decoded since may have moved the device object on.
+    if (answered == awaited)
         changeTip();
     else
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
-}
-
-void ConfigureManager::showCurrent(int id, int defaultId)
-{
-    showConfiguration(id);
-    setDefaultConfigID(defaultId);
 }
 
 // The pages follow the configuration by its id and device, never by its
@@ -486,14 +485,11 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
     askBound(
         RequestEffect::switchConfiguration(), [id](BaseDevice& device) { return device.setDefaultConfig(id); },
         [this, id](bool made) {
-            if (!made) {
+            if (made)
+                setDefaultConfigID(id);
+            else
                 toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the default configuration"));
-                setSelectedIndex(findConfigIndexById(m_currentConfigId));
-                return;
-            }
-            endFollowAt(id);
-            setDefaultConfigID(id);
-            showConfiguration(id);
+            showDeviceConfiguration();
         });
     return true;
 }
@@ -501,7 +497,7 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
 bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
 {
     if (isDeviceChange) {
-        followDeviceSwitch(index);
+        followDevice();
         return true;
     }
     if (index == deviceConfiguration() || !m_usedConfigIds.contains(index))
@@ -518,40 +514,44 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
             device.setCurConfig(index);
             return device.enterCurrentConfiguration().reply;
         },
-        [this, index](const QVariantMap& current) {
-            endFollowAt(index);
-            showCurrentConfiguration(current, index);
-        });
+        [this, index](const QVariantMap& current) { showCurrentConfiguration(current, index); });
     return true;
 }
 
-// A switch the program made ends the follow pending only while the device
-// is where it left it: a switch of its own decoded since moved it on.
-void ConfigureManager::endFollowAt(int id)
-{
-    if (m_currentDevice && configurationOfSlot(m_currentDevice->getCurConfigRecord()) == id)
-        m_follow.stop();
-}
-
+// The device object is the one record of where the device is: the window's
+// name may lag behind it while a switch of the device's own is followed.
 int ConfigureManager::deviceConfiguration() const
 {
-    return m_follow.isActive() ? configurationOfSlot(m_followSlot) : m_currentConfigId;
+    const int slot = m_currentDevice ? m_currentDevice->getCurConfigRecord() : NoConfiguration;
+    return slot < 0 ? NoConfiguration : configurationOfSlot(slot);
+}
+
+// Whatever moved the device object meanwhile, and whichever report the
+// follow waited for, the window ends where the object is.
+bool ConfigureManager::showDeviceConfiguration()
+{
+    m_follow.stop();
+    const int id = deviceConfiguration();
+    if (id == NoConfiguration) {
+        setSelectedIndex(findConfigIndexById(m_currentConfigId));
+        return false;
+    }
+    const bool moved = id != m_currentConfigId;
+    showConfiguration(id);
+    return moved;
 }
 
 // The device object entered the configuration as it decoded the report.
 // Listed or not, the page shows it, and the device pages read it before a
 // change is built from what they show.
-void ConfigureManager::followDeviceSwitch(int slot)
+void ConfigureManager::followDevice()
 {
-    const int id = configurationOfSlot(slot);
-    if (id == m_currentConfigId)
-        return;
     if (!m_currentDevice) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
         return;
     }
-    showConfiguration(id);
-    changeTip();
+    if (showDeviceConfiguration())
+        changeTip();
 }
 
 // However fast the device switches, the page ends where it is: the wait
@@ -568,11 +568,13 @@ void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
         readConfigurationList();
         return;
     }
-    // A configuration the device cannot have is none it switched to.
-    const int slot = customData.value(QStringLiteral("CurConfigID")).toInt();
-    if (slot < 0 || slot >= capabilityCount())
+    // A status without a configuration (a battery level), or with one the
+    // device cannot have, is no switch.
+    const QVariant reported = customData.value(QStringLiteral("CurConfigID"));
+    const int slot = reported.toInt();
+    if (!reported.isValid() || slot < 0 || slot >= capabilityCount())
         return;
-    if (configurationOfSlot(slot) == m_currentConfigId) {
+    if (deviceConfiguration() == m_currentConfigId) {
         if (m_follow.isActive()) {
             m_follow.stop();
             showConfiguration(m_currentConfigId);
@@ -661,17 +663,15 @@ void ConfigureManager::finishAdd(int id, Added added)
             m_configModel->removeItem(row);
         followRows();
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
-        return;
-    }
-    if (added == Added::NotCurrent) {
+    } else if (added == Added::NotCurrent) {
         // The new configuration exists but is not current: list what the
         // device holds.
         readConfigurationList();
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
-        return;
+    } else {
+        setDefaultConfigID(isInternetBarType(m_configType) ? 0 : id);
     }
-    const int current = isInternetBarType(m_configType) ? 0 : id;
-    showCurrent(current, current);
+    showDeviceConfiguration();
 }
 
 void ConfigureManager::setAdding(int id, bool adding)
@@ -697,46 +697,30 @@ void ConfigureManager::followRows()
     setDefaultIndex(findConfigIndexById(m_defaultConfigID));
 }
 
-// The device's current configuration is read where the rename is written,
-// so the name lands where the device is.
+// The configuration renamed is the one the window named as the user asked,
+// by its id: the device may have left it on its own meanwhile.
 bool ConfigureManager::setDeviceConfigName(const QString& wanted)
 {
-    if (!m_currentDevice || !m_configModel)
+    const int id = m_currentConfigId;
+    if (!m_currentDevice || !m_configModel || !m_usedConfigIds.contains(id))
         return false;
     const QString name = keptName(wanted);
-    const QSet<int> listed = m_usedConfigIds;
     const AppBindingFile::Device asked = boundDevice();
     askBound(
-        RequestEffect::change({}),
-        [name, listed](BaseDevice& device) {
-            const int id = currentConfigurationOf(device);
-            qDebug("id为 %d", id);
-            return std::make_pair(id, id >= 0 && listed.contains(id) && device.setConfigName(id, name));
+        RequestEffect::change({}), [id, name](BaseDevice& device) { return device.setConfigName(id, name); },
+        [this, id, name](bool renamed) {
+            const int row = findConfigIndexById(id);
+            if (renamed && row >= 0)
+                m_configModel->updateItem(row, id, name);
+            showDeviceConfiguration();
         },
-        [this, name](const std::pair<int, bool>& renamed) {
-            const int row = findConfigIndexById(renamed.first);
-            if (!renamed.second || row < 0)
+        [this, id, name, asked](bool renamed) {
+            if (!renamed)
                 return;
-            m_configModel->updateItem(row, renamed.first, name);
-            setCurConfigName(name);
-        },
-        [this, name, asked](const std::pair<int, bool>& renamed) {
-            if (!renamed.second)
-                return;
-            renameBindings(asked, renamed.first, name);
+            renameBindings(asked, id, name);
             loadGameConfigsFromJson();
         });
     return true;
-}
-
-// On the device's worker: its current configuration id, -1 when it did not
-// answer.
-int ConfigureManager::currentConfigurationOf(BaseDevice& device)
-{
-    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration();
-    if (entered.index < 0)
-        return NoConfiguration;
-    return entered.accountCopy ? entered.index + InternetBarIdOffset : entered.index;
 }
 
 bool ConfigureManager::deleteDeviceConfigInfo(int index)
@@ -758,9 +742,10 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
         RequestEffect::switchConfiguration(), [](BaseDevice& device) { return device.setDefaultConfig(0); },
         [this](bool fellBack) {
             if (fellBack)
-                showCurrent(0, 0);
+                setDefaultConfigID(0);
             else
                 toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+            showDeviceConfiguration();
         },
         [this, ask](bool fellBack) {
             if (fellBack)
@@ -821,6 +806,7 @@ void ConfigureManager::showDeleted(int id)
     if (row >= 0)
         m_configModel->removeItem(row);
     m_usedConfigIds.remove(id);
+    showDeviceConfiguration();
     followRows();
     changeTip();
 }

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <functional>
+
 class AppModel;
 class QIcon;
 class QJsonDocument;
@@ -120,6 +122,8 @@ public:
     // The bound device; null before a bind and once it is gone.
     BaseDevice* currentDevice() const { return m_currentDevice; }
     int currentConfigId() const { return m_currentConfigId; }
+    // A switch the device made on its own waits to be shown.
+    bool followsDeviceSwitch() const { return m_follow.isActive(); }
     QSet<int> usedConfigIds() const { return m_usedConfigIds; }
     bool bindingsNeedReload() const { return m_bindingsNeedReload; }
     // Where the application bindings are kept.
@@ -145,8 +149,9 @@ public:
     // tile shows at once, among addingConfigIds until the device answers;
     // a refused add takes the tile away again.
     Q_INVOKABLE bool addDeviceConfigInfo(QVariantMap configInfo);
-    // Renames the device's current configuration and its bindings; the
-    // name is cut to what the device keeps.
+    // Renames the configuration the window names (by its id, wherever the
+    // device is by then) and its bindings; the name is cut to what the
+    // device keeps.
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
     // Deletes the configuration of a row, falling back to configuration 0
     // when it is the current or default one. A refused delete is tried again
@@ -282,11 +287,12 @@ private:
     // reserved ids.
     bool worksInAccountCopies() const;
     int configurationOfSlot(int slot) const;
-    // The configuration the device is in as far as the page heard: a switch
-    // of its own not shown yet counts.
+    // The configuration the device object is in, a switch of the device's
+    // own not shown yet included; NoConfiguration while it knows none.
     int deviceConfiguration() const;
-    void endFollowAt(int id);
-    static int currentConfigurationOf(BaseDevice& device);
+    // Ends the follow and shows the configuration the device object is in;
+    // whether the window moved.
+    bool showDeviceConfiguration();
     template<typename Request, typename Shown, typename Kept>
     void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);
     template<typename Request, typename Shown>
@@ -298,12 +304,13 @@ private:
     // A current-configuration answer; awaited is the switch it is to
     // confirm, or NoConfiguration.
     void showCurrentConfiguration(const QVariantMap& retMap, int awaited);
-    void showCurrent(int id, int defaultId);
     // Shows configuration id as the current one and tells the pages when it
     // is another configuration than they show.
     void showConfiguration(int id);
     // Shows the configuration the device switched to on its own.
-    void followDeviceSwitch(int slot);
+    void followDevice();
+    // A switch of the application bindings on a listed device.
+    void switchBound(BaseDevice* device, const RequestEffect& effect, const std::function<void(BaseDevice&)>& to);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
     enum class Added { Written, Refused, NotCurrent };
@@ -364,7 +371,8 @@ private:
     int m_announcedConfigId = NoConfiguration;
     // The device's entry count as it was told of: the pages read there.
     quint64 m_announcedEntry = 0;
-    // The device's latest switch of its own, shown once the wait runs out.
+    // Runs from the device's latest switch of its own (m_followSlot, the
+    // one it reported); the window then shows where the device object is.
     QTimer m_follow;
     int m_followSlot = NoConfiguration;
     // Counts binds, so a timed step or a device answer of an earlier bind

@@ -227,6 +227,8 @@ private slots:
     void pageEndsWhereTheWindowSays() { moves.run(Pages); }
     void pageEndsWhereTheDeviceIsAfterCrossedSwitches_data() { ConfigurationMoves::addCrossingRows(Pages); }
     void pageEndsWhereTheDeviceIsAfterCrossedSwitches() { moves.runCrossing(Pages); }
+    void programActEndsWhereTheDeviceIs_data() { ConfigurationMoves::addActRows(Pages); }
+    void programActEndsWhereTheDeviceIs() { moves.runAct(Pages); }
 };
 
 TAVIX_TEST_MAIN(TestMousePagesShowWhereTheDeviceIs)

@@ -340,6 +340,8 @@ private slots:
         FakeDevice* device = page.device();
         device->clearCalls();
         const QVariantMap notice {{"DeviceName", MouseName}, {"CurConfigID", 3}, {"ConfigName", "CFG3"}};
+        // As the mouse's report is decoded.
+        device->enterConfiguration(3, BaseDevice::ConfigEntry::Reported);
         emit device->emitCustomChange(notice);
         emit device->emitCustomChange(notice);
         emit device->emitCustomChange({{"DeviceName", KeyboardName}, {"CurConfigID", 2}});
@@ -377,6 +379,8 @@ private slots:
         QSignalSpy shows(page.manager.get(), &ConfigureManager::currentConfigurationChanged);
         QSignalSpy reloadNotices(page.manager.get(), &ConfigureManager::changeConfigureTip);
 
+        if (reported < 4)
+            device->enterConfiguration(reported, BaseDevice::ConfigEntry::Reported);
         emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", reported}});
         if (reloads == 0) {
             // Nothing to wait for: long enough for a follow and its reload
@@ -532,6 +536,7 @@ private slots:
         QVERIFY(page.manager->setDeviceDefaultConfig(1));
         QTRY_COMPARE(page.manager->currentConfigId(), 0);
         QCOMPARE(reloads.size(), 3);
+        mouse->enterConfiguration(1, BaseDevice::ConfigEntry::Reported);
         emit mouse->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", 1}});
         QTRY_COMPARE(page.manager->currentConfigId(), 1);
         QCOMPARE(reloads.size(), 4);
@@ -696,8 +701,11 @@ private slots:
         QCOMPARE(apps.at(0).toObject().value("devices").toArray(), QJsonArray {other});
         QCOMPARE(apps.at(1).toObject().value("devices").toArray().size(), 1);
 
-        // The rename reaches the bindings of the current configuration only.
+        // The rename reaches the bindings of the configuration the window
+        // names only.
         page.device()->setAnswer("getCurConfig", currentOf(3, 3));
+        QVERIFY(page.manager->setCurSelectedConfig(3));
+        QTRY_COMPARE(page.manager->currentConfigId(), 3);
         QVERIFY(page.manager->setDeviceConfigName("Night"));
         QVERIFY(page.device()->settle());
         QCOMPARE(page.device()->callsOf("setConfigName").value(0).arguments, (QVariantList {3, "Night"}));

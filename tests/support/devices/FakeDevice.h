@@ -141,10 +141,18 @@ public:
                                ConfigEntry::Read);
         return reply;
     }
-    FAKE_OPERATION_1(bool, setCurConfig, int)
+    // As a device does, a configuration made current is entered.
+    bool setCurConfig(int index) override
+    {
+        return selected(answer<bool>("setCurConfig", {index}, [&] { return BaseDevice::setCurConfig(index); }), index);
+    }
     FAKE_OPERATION_1(QString, getConfigName, int)
     // The configurations page's direct calls.
-    FAKE_OPERATION_1(bool, setDefaultConfig, int)
+    bool setDefaultConfig(int index) override
+    {
+        return selected(answer<bool>("setDefaultConfig", {index}, [&] { return BaseDevice::setDefaultConfig(index); }),
+                        index);
+    }
     FAKE_OPERATION_1(bool, addConfigInfo, QVariantMap)
     FAKE_OPERATION_2(bool, setConfigName, int, QString)
     FAKE_OPERATION_1(bool, deleteConfigInfo, int)
@@ -335,6 +343,12 @@ protected:
     }
 
 private:
+    bool selected(bool made, int index)
+    {
+        if (made)
+            enterConfiguration(index, ConfigEntry::Selected);
+        return made;
+    }
     // Whether the real device classes ask the device for the operation.
     static bool asksDevice(const char* operation);
     QVariant enter(const QString& operation, QVariantList arguments);

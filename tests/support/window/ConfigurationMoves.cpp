@@ -20,6 +20,7 @@
 #include "settings/ConfigureManager.h"
 #include "settings/ConfigureTiming.h"
 #include "shell/ViewHandler.h"
+#include "shell/models/AppModel.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -72,6 +73,19 @@ enum Back : int {
 // while the program's switch waits on the device: more than its listening
 // loop takes before the switch is answered.
 constexpr int FloodPresses = 31;
+
+// The program's acts of the act table.
+enum Act {
+    TileOfTheThird,
+    AddOfTheThird,
+    DeleteOfTheCurrent,
+    DeleteOfAnother,
+    RenameOfTheNamed,
+    ApplicationBindingsSwitch,
+};
+
+// When the device's own report is decoded, against the act's answer.
+enum ReportAt { ReportBefore, ReportDuring, ReportAfter };
 
 ConfigureManager* configurations(const MainViewHarness& harness)
 {
@@ -290,13 +304,13 @@ void ConfigurationMoves::settled()
     QVERIFY(device && requestsAnswered(*device));
 }
 
-// The page open on configuration 0, its values shown, what it asked
+// The page open on the configuration, its values shown, what it asked
 // answered, and what a change needs chosen first.
-void ConfigurationMoves::openSettled()
+void ConfigurationMoves::openSettled(int configuration)
 {
     enterPage();
     waitForPage();
-    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(0), TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(configuration), TimeoutMs);
     if (m_page->loaded)
         QTRY_VERIFY_WITH_TIMEOUT(m_page->loaded(*this), TimeoutMs);
     if (m_page->choose)
@@ -558,4 +572,183 @@ void ConfigurationMoves::runCrossing(const Pages& pages)
     QCOMPARE(device->getCurConfigRecord(), 2);
     m_harness.reset();
     QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}
+
+void ConfigurationMoves::addActRows(const Pages& pages)
+{
+    QTest::addColumn<int>("pageRow");
+    QTest::addColumn<int>("act");
+    QTest::addColumn<int>("reportAt");
+    const char* const acts[] = {"the tile of a third configuration", "a third configuration added",
+                                "the current configuration deleted", "another configuration deleted",
+                                "the configuration named renamed",   "the application bindings' switch"};
+    const char* const moments[] = {"before", "during", "after"};
+    for (int row = 0; row < int(pages.size()); ++row) {
+        const Page& page = pages[std::size_t(row)];
+        if (!page.seedThird)
+            continue;
+        for (int act = TileOfTheThird; act <= ApplicationBindingsSwitch; ++act) {
+            for (int at = ReportBefore; at <= ReportAfter; ++at)
+                QTest::addRow("%s: %s, the device's own switch decoded %s its answer", page.name, acts[act],
+                              moments[at])
+                    << row << act << at;
+        }
+    }
+}
+
+QString ConfigurationMoves::nameHeld(int configuration) const
+{
+    const QByteArray field = m_device->firmware.memory(nameIn(configuration), 16);
+    return QString::fromUtf8(field.left(field.indexOf('\0')));
+}
+
+void ConfigurationMoves::bindAnApplicationToTheThird()
+{
+    ConfigureManager* window = configurations(m_harness);
+    window->addGameConfiguration(QStringLiteral("Game"), QStringLiteral("/games/game"), QString(),
+                                 QStringLiteral("Game"), true);
+    window->updateGameAppConfigure(window->appModel()->rowCount() - 1, 2, QStringLiteral("Third"));
+}
+
+void ConfigurationMoves::act(int act)
+{
+    ConfigureManager* window = configurations(m_harness);
+    switch (Act(act)) {
+    case TileOfTheThird:
+        QVERIFY(window->setDeviceDefaultConfig(window->findConfigIndexById(2)));
+        break;
+    case AddOfTheThird:
+        QVERIFY(window->addDeviceConfigInfo({{QStringLiteral("Name"), QStringLiteral("Third")}}));
+        break;
+    case DeleteOfTheCurrent:
+    case DeleteOfAnother:
+        QVERIFY(window->deleteDeviceConfigInfo(window->findConfigIndexById(2)));
+        break;
+    case RenameOfTheNamed:
+        QVERIFY(window->setDeviceConfigName(QStringLiteral("Renamed")));
+        break;
+    case ApplicationBindingsSwitch:
+        window->setAllDeviceConfig(window->appModel()->rowCount() - 1);
+        break;
+    }
+}
+
+void ConfigurationMoves::runAct(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    QFETCH(int, act);
+    QFETCH(int, reportAt);
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    m_third = act == AddOfTheThird ? Third::Unlisted : Third::Listed;
+    plugIn();
+    ConfigureManager* window = configurations(m_harness);
+    BaseDevice* device = devicePage()->currentDevice();
+    const QString before[] = {heldValues(0), heldValues(1), heldValues(2)};
+    const int start = act == DeleteOfTheCurrent ? 2 : 0;
+    if (start != 0) {
+        QVERIFY(window->setDeviceDefaultConfig(window->findConfigIndexById(start)));
+        QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), start, TimeoutMs);
+    }
+    openSettled(start);
+    if (act == ApplicationBindingsSwitch)
+        bindAnApplicationToTheThird();
+    moving();
+
+    if (reportAt == ReportBefore) {
+        pressConfigurationButton(1);
+        QTRY_COMPARE_WITH_TIMEOUT(device->getCurConfigRecord(), 1, TimeoutMs);
+        QCOMPARE(window->currentConfigId(), start);
+    }
+    // During: the act's first request waits on the device while the device's
+    // own switch is made; its report is decoded once the request is answered.
+    if (reportAt == ReportDuring)
+        m_device->device->holdRequestsFrom([](const QByteArray&) { return true; });
+    const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
+    this->act(act);
+    if (QTest::currentTestFailed())
+        return;
+    if (reportAt == ReportDuring) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->device->requestsWaiting() > 0, TimeoutMs);
+        pressConfigurationButton(1);
+        QVERIFY(m_device->device->waitInputTaken(TimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
+        m_device->device->holdRequests(false);
+    }
+    // The act's answer given.
+    QVERIFY(requestsAnswered(*device));
+    if (reportAt == ReportAfter) {
+        pressConfigurationButton(1);
+        QTRY_COMPARE_WITH_TIMEOUT(device->getCurConfigRecord(), 1, TimeoutMs);
+    }
+
+    // The device's own switch wins where the act moves nothing, or where it
+    // came after the act: a switch the device made before the program's is
+    // overridden by it.
+    const bool switches =
+        act == TileOfTheThird || act == AddOfTheThird || act == DeleteOfTheCurrent || act == ApplicationBindingsSwitch;
+    const int ended = reportAt == ReportAfter || !switches ? 1 : act == DeleteOfTheCurrent ? 0 : 2;
+    const bool thirdMade = act == AddOfTheThird || act == DeleteOfTheCurrent || act == DeleteOfAnother;
+    endsWhereTheDeviceIs(ended, before, thirdMade);
+    if (QTest::currentTestFailed())
+        return;
+    if (act == DeleteOfTheCurrent || act == DeleteOfAnother)
+        QCOMPARE(window->findConfigIndexById(2), -1);
+    if (act == RenameOfTheNamed) {
+        // The configuration the window named as the rename was asked.
+        QCOMPARE(nameHeld(0), QStringLiteral("Renamed"));
+        QCOMPARE(nameHeld(1), QStringLiteral("Second"));
+    }
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}
+
+void ConfigurationMoves::endsWhereTheDeviceIs(int ended, const QString (&before)[3], bool thirdMade)
+{
+    ConfigureManager* window = configurations(m_harness);
+    BaseDevice* device = devicePage()->currentDevice();
+    // The window has followed the device object, nothing left to show, and
+    // the pages read what it names.
+    const auto followed = [window, device] {
+        return !window->followsDeviceSwitch() && window->currentConfigId() == device->getCurConfigRecord();
+    };
+    const auto where = [window, device] {
+        return QStringLiteral("the window names %1, the device object is in %2")
+            .arg(window->currentConfigId())
+            .arg(device->getCurConfigRecord());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(followed(), qPrintable(where()), TimeoutMs);
+    waitForPage();
+    settled();
+    QCOMPARE(window->currentConfigId(), ended);
+    QCOMPARE(device->getCurConfigRecord(), ended);
+    QCOMPARE(firmwareIn(), ended);
+    QCOMPARE(window->curConfigName(), nameHeld(ended));
+    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(ended), TimeoutMs);
+    settled();
+    QCOMPARE(shownValues(), heldValues(ended));
+
+    // A change lands where the window says, and nowhere else.
+    const QString held = heldValues(ended);
+    m_page->change(*this);
+    QTRY_VERIFY_WITH_TIMEOUT(heldValues(ended) != held, TimeoutMs);
+    settled();
+    for (int configuration : {0, 1, 2}) {
+        if (configuration != ended && !(configuration == 2 && thirdMade))
+            QCOMPARE(heldValues(configuration), before[configuration]);
+    }
+    QCOMPARE(window->currentConfigId(), ended);
+
+    // The tile the window names switches the device back from where its own
+    // button took it, before the window follows.
+    const int elsewhere = ended == 1 ? 0 : 1;
+    pressConfigurationButton(elsewhere);
+    QTRY_COMPARE_WITH_TIMEOUT(device->getCurConfigRecord(), elsewhere, TimeoutMs);
+    QCOMPARE(window->currentConfigId(), ended);
+    QVERIFY(window->setDeviceDefaultConfig(window->findConfigIndexById(ended)));
+    QTRY_COMPARE_WITH_TIMEOUT(firmwareIn(), ended, TimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(followed(), qPrintable(where()), TimeoutMs);
+    settled();
+    QCOMPARE(device->getCurConfigRecord(), ended);
+    QCOMPARE(window->currentConfigId(), ended);
 }

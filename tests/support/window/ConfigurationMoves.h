@@ -84,6 +84,16 @@ public:
     // device on the third configuration, and a change landing there.
     static void addCrossingRows(const Pages& pages);
     void runCrossing(const Pages& pages);
+    // The rows of the program's acts on the configurations (the tile, an
+    // add, a delete of the current configuration and of another, a rename,
+    // the application bindings' switch), of the pages that seed a third
+    // configuration: the device's own switch to configuration 1 is decoded
+    // before, during or after the act's answer. Each ends with the window
+    // naming the configuration the device object and the device are in, the
+    // page showing what it holds, a change landing there, and the tile the
+    // window names switching the device back from elsewhere.
+    static void addActRows(const Pages& pages);
+    void runAct(const Pages& pages);
     // The window follows the device's own switch only after a while the
     // rows act in; init sets it, cleanup closes the window and unplugs.
     static void init();
@@ -121,7 +131,14 @@ private:
     void waitForPage();
     void waitForKeys();
     void settled();
-    void openSettled();
+    void openSettled(int configuration = 0);
+    // The name the device holds for a configuration.
+    QString nameHeld(int configuration) const;
+    void act(int act);
+    void bindAnApplicationToTheThird();
+    // Where a row of the act table ends; the configuration the act added or
+    // deleted, if any, is left out of what must not change.
+    void endsWhereTheDeviceIs(int ended, const QString (&before)[3], bool thirdMade);
     void tileClickedAt(int moment);
     void holdThePagesRead();
     void ownSwitchUnderTheRead();
