@@ -412,6 +412,9 @@ private slots:
         QVERIFY(page.manager->setCurSelectedConfig(1));
         // Served on the worker; its answer waits for this thread's loop.
         QVERIFY(device->waitUntilServed());
+        // Asked where it is, as the crossing makes the object do, the device
+        // answers where its own switch took it.
+        device->setAnswer("getCurConfig", currentOf(3, 0));
         device->enterConfiguration(3, BaseDevice::ConfigEntry::Reported);
         emit device->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", 3}});
 
