@@ -52,11 +52,21 @@ public:
 // a failed read by it.
 #define READ(reads, operation) (reads).read(#operation, &BaseDevice::operation)
 
+// The configuration the rows are read in: the one the device object is in,
+// asked of the device when the object does not know it (-1 after a reset).
+bool readConfigurationIn(Reads& reads)
+{
+    if (reads.device.getCurConfigRecord() < 0 && !READ(reads, getCurConfig))
+        return false;
+    reads.keep(OverviewReads::ConfigurationIn, reads.device.getCurConfigRecord());
+    return true;
+}
+
 void readBasics(Reads& reads, const OverviewReadPlan& plan)
 {
     if (plan.basics == OverviewReadPlan::Basics::None)
         return;
-    if (!READ(reads, getDefaultConfig) || !READ(reads, getConfigInfo) || !READ(reads, getFWVersion))
+    if (!readConfigurationIn(reads) || !READ(reads, getConfigInfo) || !READ(reads, getFWVersion))
         return;
     // The receiver's version never fails the list.
     if (plan.dongleVersion)
