@@ -342,7 +342,9 @@ bool DeviceManager::writeDeviceData()
     if (m_writing)
         return false;
     ConfigManager* translator = PointerCenter::instance().getConfigManager();
-    if (!translator || !translator->shouldWriteConfig())
+    // The file of a configuration the device has left is not written into
+    // the one it is in.
+    if (!translator || !translator->holdsCurrentConfiguration() || !translator->shouldWriteConfig())
         return false;
     const QVariantMap stored = translator->getAllDeviceContext(QString());
     if (stored.isEmpty())
