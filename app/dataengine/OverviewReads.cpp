@@ -53,12 +53,19 @@ public:
 #define READ(reads, operation) (reads).read(#operation, &BaseDevice::operation)
 
 // The configuration the rows are read in: the one the device object is in,
-// asked of the device when the object does not know it (-1 after a reset).
+// or, where the object does not know it (after a reset; chips that keep no
+// record), the one the device answers it is in.
 bool readConfigurationIn(Reads& reads)
 {
-    if (reads.device.getCurConfigRecord() < 0 && !READ(reads, getCurConfig))
-        return false;
-    reads.keep(OverviewReads::ConfigurationIn, reads.device.getCurConfigRecord());
+    int in = reads.device.getCurConfigRecord();
+    if (in < 0) {
+        if (!READ(reads, getCurConfig))
+            return false;
+        in = dataMap(reads.answers.value(QStringLiteral("getCurConfig")).toMap())
+                 .value(QStringLiteral("ConfigID"))
+                 .toInt();
+    }
+    reads.keep(OverviewReads::ConfigurationIn, in);
     return true;
 }
 
