@@ -71,6 +71,7 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_stationOverviewManager(new StationOverviewManager(this))
 {
     relayVersionCheck();
+    connect(&PointerCenter::instance(), &PointerCenter::configManagerChanged, this, &DeviceManager::adoptTranslator);
     // The overviews read the device they show on the engine's worker.
     m_overviewManager->setDataEngine(dataHandler);
     m_stationOverviewManager->setDataEngine(dataHandler);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class BaseDevice;
+class ConfigManager;
 class DeviceHandler;
 class DeviceInfo;
 class FirmwareVersionCheck;
@@ -265,6 +266,10 @@ private:
     // The translator's file follows the configuration the device object is
     // in: read again where the object has moved since the file was chosen.
     void followConfigurationFile(int binding);
+    // A translator made anew for the page's model while the page is bound
+    // (the window binding again) follows the device object too.
+    void adoptTranslator();
+    void followTranslator(ConfigManager* translator);
     void createPageManagers(const ManagerSet& set, BaseDevice* device);
     void handOverForcedUpgrade();
     bool failBinding();
@@ -299,6 +304,8 @@ private:
     int m_binding = 0;
     // The binding whose translator's file is being read again; 0: none.
     int m_fileReadFor = 0;
+    // The page makes its own translator as it binds.
+    bool m_makingTranslator = false;
     QString m_productSeries = ProductSeries;
 
     int m_pageIndex = 0;

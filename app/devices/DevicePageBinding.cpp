@@ -219,10 +219,11 @@ bool DeviceManager::initDevice(const QVariantMap& map)
     if (m_dataHandler)
         m_dataHandler->setDevice(device);
     // The translator follows the row's own device, not a station's substitute.
+    m_makingTranslator = true;
     PointerCenter::instance().initConfigManager(rowType, rowName, chipType, m_dataHandler);
+    m_makingTranslator = false;
     if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
-        connect(translator, &ConfigManager::configurationFileWanted, this,
-                [this, binding = m_binding] { followConfigurationFile(binding); });
+        followTranslator(translator);
 
     loadCurrentConfiguration(device);
     const ManagerSet* set = managerSet(m_deviceType, m_deviceName);
@@ -312,10 +313,26 @@ void DeviceManager::applyCurrentConfiguration(const CurrentConfiguration& read, 
         translator->loadConfigForDevice(read.name, m_currentDevice, read.entry);
 }
 
+void DeviceManager::followTranslator(ConfigManager* translator)
+{
+    connect(translator, &ConfigManager::configurationFileWanted, this,
+            [this, binding = m_binding] { followConfigurationFile(binding); });
+}
+
+void DeviceManager::adoptTranslator()
+{
+    ConfigManager* translator = PointerCenter::instance().getConfigManager();
+    if (m_makingTranslator || !m_inited || !translator || !m_currentDevice || translator->deviceName() != m_deviceName)
+        return;
+    followTranslator(translator);
+    followConfigurationFile(m_binding);
+}
+
 void DeviceManager::followConfigurationFile(int binding)
 {
     BaseDevice* device = m_currentDevice;
-    if (binding != m_binding || !device || m_fileReadFor == binding)
+    if (binding != m_binding || !device || m_fileReadFor == binding
+        || m_deviceName == ModelData::unstoredConfigurationModel())
         return;
     m_fileReadFor = binding;
     device->askRequest(

@@ -34,6 +34,12 @@ public:
     // nothing without a translator.
     void storeDeviceSetting(const QString& key, int value) const;
 
+signals:
+    // Another translator is the current one.
+    void configManagerChanged();
+
+public:
+
     void initLoginManager(LoginManager* manager) { m_loginManager = manager; }
     LoginManager* getLoginManager() const { return m_loginManager; }
     void initPromptManager(PromptManager* manager) { m_promptManager = manager; }

@@ -410,13 +410,18 @@ private slots:
     void aLevelSetIsStoredInTheFileOfTheConfigurationTheMouseIsIn_data()
     {
         QTest::addColumn<bool>("byTile");
-        QTest::addRow("tile") << true;
-        QTest::addRow("mouse's own button") << false;
+        // The configurations closed after the switch, which binds the window
+        // again.
+        QTest::addColumn<bool>("closed");
+        QTest::addRow("tile") << true << false;
+        QTest::addRow("tile, the configurations closed") << true << true;
+        QTest::addRow("mouse's own button") << false << false;
     }
 
     void aLevelSetIsStoredInTheFileOfTheConfigurationTheMouseIsIn()
     {
         QFETCH(bool, byTile);
+        QFETCH(bool, closed);
         LogCapture log;
         TwoConfigurations two;
         const QVector<quint16> second {500, 1000, 2000, 4000};
@@ -434,6 +439,10 @@ private slots:
         else
             two.mouse->pressConfigurationButton(1);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(second), ScanTimeoutMs);
+        if (closed) {
+            window->initDevice(two.view->deviceListManager()->deviceModel()->get(0));
+            QTRY_VERIFY_WITH_TIMEOUT(window->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+        }
         QTRY_VERIFY(!two.engine->busy());
         click(cell(2));
         QTRY_COMPARE(two.dpi->gridViewIndex(), 2);
