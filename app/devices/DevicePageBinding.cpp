@@ -336,8 +336,7 @@ void DeviceManager::followConfigurationFile(int binding)
         return;
     m_fileReadFor = binding;
     device->askRequest(
-        this,
-        [name = m_deviceName](BaseDevice& served) { return readCurrentConfiguration(served, name, true); },
+        this, [name = m_deviceName](BaseDevice& served) { return readCurrentConfiguration(served, name, true); },
         [this, binding](const CurrentConfiguration& read) {
             if (m_fileReadFor == binding)
                 m_fileReadFor = 0;

@@ -34,12 +34,6 @@ public:
     // nothing without a translator.
     void storeDeviceSetting(const QString& key, int value) const;
 
-signals:
-    // Another translator is the current one.
-    void configManagerChanged();
-
-public:
-
     void initLoginManager(LoginManager* manager) { m_loginManager = manager; }
     LoginManager* getLoginManager() const { return m_loginManager; }
     void initPromptManager(PromptManager* manager) { m_promptManager = manager; }
@@ -48,6 +42,10 @@ public:
     KBServiceManager* getKBServiceManager() const { return m_kbServiceManager; }
     void initKBLightingManager(KBLightingManager* manager) { m_kbLightingManager = manager; }
     KBLightingManager* getKBLightingManager() const { return m_kbLightingManager; }
+
+signals:
+    // Another translator is the current one.
+    void configManagerChanged();
 
 private:
     PointerCenter() = default;

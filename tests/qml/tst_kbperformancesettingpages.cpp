@@ -6,8 +6,8 @@
 #include "TestMain.h"
 #include "ToastLog.h"
 
-#include "dataengine/ReadDataHandler.h"
 #include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "keyboard/KBPerformanceManager.h"
