@@ -52,11 +52,28 @@ public:
 // a failed read by it.
 #define READ(reads, operation) (reads).read(#operation, &BaseDevice::operation)
 
+// The configuration the rows are read in: the one the device object is in,
+// or, where the object does not know it (after a reset; chips that keep no
+// record), the one the device answers it is in.
+bool readConfigurationIn(Reads& reads)
+{
+    int in = reads.device.getCurConfigRecord();
+    if (in < 0) {
+        if (!READ(reads, getCurConfig))
+            return false;
+        in = dataMap(reads.answers.value(QStringLiteral("getCurConfig")).toMap())
+                 .value(QStringLiteral("ConfigID"))
+                 .toInt();
+    }
+    reads.keep(OverviewReads::ConfigurationIn, in);
+    return true;
+}
+
 void readBasics(Reads& reads, const OverviewReadPlan& plan)
 {
     if (plan.basics == OverviewReadPlan::Basics::None)
         return;
-    if (!READ(reads, getDefaultConfig) || !READ(reads, getConfigInfo) || !READ(reads, getFWVersion))
+    if (!readConfigurationIn(reads) || !READ(reads, getConfigInfo) || !READ(reads, getFWVersion))
         return;
     // The receiver's version never fails the list.
     if (plan.dongleVersion)

@@ -55,6 +55,10 @@ Q_DECLARE_METATYPE(OverviewReadPlan)
 // read.
 namespace OverviewReads {
 
+// Under this name the basics keep the configuration the device object was
+// in as they were read (an int): the one the rows are read in.
+inline constexpr char ConfigurationIn[] = "configurationIn";
+
 QVariantMap gather(BaseDevice& device, const OverviewReadPlan& plan);
 // The answer when the device could not be read at all: "code" "0" and "msg".
 QVariantMap failed(const OverviewReadPlan& plan, const QString& message);

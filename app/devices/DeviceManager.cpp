@@ -71,6 +71,7 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_stationOverviewManager(new StationOverviewManager(this))
 {
     relayVersionCheck();
+    connect(&PointerCenter::instance(), &PointerCenter::configManagerChanged, this, &DeviceManager::adoptTranslator);
     // The overviews read the device they show on the engine's worker.
     m_overviewManager->setDataEngine(dataHandler);
     m_stationOverviewManager->setDataEngine(dataHandler);
@@ -342,7 +343,9 @@ bool DeviceManager::writeDeviceData()
     if (m_writing)
         return false;
     ConfigManager* translator = PointerCenter::instance().getConfigManager();
-    if (!translator || !translator->shouldWriteConfig())
+    // The file of a configuration the device has left is not written into
+    // the one it is in.
+    if (!translator || !translator->holdsCurrentConfiguration() || !translator->shouldWriteConfig())
         return false;
     const QVariantMap stored = translator->getAllDeviceContext(QString());
     if (stored.isEmpty())

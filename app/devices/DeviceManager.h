@@ -12,6 +12,7 @@
 #include <memory>
 
 class BaseDevice;
+class ConfigManager;
 class DeviceHandler;
 class DeviceInfo;
 class FirmwareVersionCheck;
@@ -252,6 +253,8 @@ private:
         bool failed = false;
         // The device works in the account's copies.
         bool adminConfigs = false;
+        // The device object's entry count as it entered the configuration.
+        quint64 entry = 0;
     };
     // Reads the device's current configuration on the data engine's worker
     // and then loads it into the translator; the page fails when the device
@@ -260,6 +263,13 @@ private:
     static CurrentConfiguration readCurrentConfiguration(BaseDevice& device, const QString& deviceName,
                                                          bool translated);
     void applyCurrentConfiguration(const CurrentConfiguration& read, int binding);
+    // The translator's file follows the configuration the device object is
+    // in: read again where the object has moved since the file was chosen.
+    void followConfigurationFile(int binding);
+    // A translator made anew for the page's model while the page is bound
+    // (the window binding again) follows the device object too.
+    void adoptTranslator();
+    void followTranslator(ConfigManager* translator);
     void createPageManagers(const ManagerSet& set, BaseDevice* device);
     void handOverForcedUpgrade();
     bool failBinding();
@@ -292,6 +302,10 @@ private:
     bool m_writing = false;
     // Counts the pages opened, so that a late answer for an earlier one is dropped.
     int m_binding = 0;
+    // The binding whose translator's file is being read again; 0: none.
+    int m_fileReadFor = 0;
+    // The page makes its own translator as it binds.
+    bool m_makingTranslator = false;
     QString m_productSeries = ProductSeries;
 
     int m_pageIndex = 0;

@@ -219,7 +219,11 @@ bool DeviceManager::initDevice(const QVariantMap& map)
     if (m_dataHandler)
         m_dataHandler->setDevice(device);
     // The translator follows the row's own device, not a station's substitute.
+    m_makingTranslator = true;
     PointerCenter::instance().initConfigManager(rowType, rowName, chipType, m_dataHandler);
+    m_makingTranslator = false;
+    if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
+        followTranslator(translator);
 
     loadCurrentConfiguration(device);
     const ManagerSet* set = managerSet(m_deviceType, m_deviceName);
@@ -261,14 +265,19 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
                                                                             const QString& deviceName, bool translated)
 {
     CurrentConfiguration read;
-    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration();
+    // The name read is that of the configuration entered at this count.
+    const BaseDevice::EnteredConfiguration entered = device.inOneEntry([&device, &read] {
+        const BaseDevice::EnteredConfiguration current = device.enterCurrentConfiguration();
+        read.entry = device.entryCount();
+        if (current.index >= 0)
+            read.name = device.getConfigName(current.nameSlot());
+        return current;
+    });
     if (entered.index < 0) {
         qDebug() << "curConfig:" << entered.reply.value(QStringLiteral("msg")).toString();
         return read;
     }
-    const int config = entered.nameSlot();
     read.adminConfigs = entered.accountCopy;
-    read.name = device.getConfigName(config);
     if (!translated) {
         read.name.clear();
         return read;
@@ -284,7 +293,7 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
     }
     // A nameless configuration has no file of its own to load.
     if (read.name.isEmpty())
-        qDebug() << "No name for configuration" << config << "of" << deviceName << "; none loaded.";
+        qDebug() << "No name for configuration" << entered.nameSlot() << "of" << deviceName << "; none loaded.";
     return read;
 }
 
@@ -301,7 +310,42 @@ void DeviceManager::applyCurrentConfiguration(const CurrentConfiguration& read, 
     }
     ConfigManager* translator = PointerCenter::instance().getConfigManager();
     if (translator && !read.name.isEmpty())
-        translator->loadConfigForDevice(read.name);
+        translator->loadConfigForDevice(read.name, m_currentDevice, read.entry);
+}
+
+void DeviceManager::followTranslator(ConfigManager* translator)
+{
+    connect(translator, &ConfigManager::configurationFileWanted, this,
+            [this, binding = m_binding] { followConfigurationFile(binding); });
+}
+
+void DeviceManager::adoptTranslator()
+{
+    ConfigManager* translator = PointerCenter::instance().getConfigManager();
+    if (m_makingTranslator || !m_inited || !translator || !m_currentDevice || translator->deviceName() != m_deviceName)
+        return;
+    followTranslator(translator);
+    followConfigurationFile(m_binding);
+}
+
+void DeviceManager::followConfigurationFile(int binding)
+{
+    BaseDevice* device = m_currentDevice;
+    if (binding != m_binding || !device || m_fileReadFor == binding
+        || m_deviceName == ModelData::unstoredConfigurationModel())
+        return;
+    m_fileReadFor = binding;
+    device->askRequest(
+        this, [name = m_deviceName](BaseDevice& served) { return readCurrentConfiguration(served, name, true); },
+        [this, binding](const CurrentConfiguration& read) {
+            if (m_fileReadFor == binding)
+                m_fileReadFor = 0;
+            ConfigManager* translator = PointerCenter::instance().getConfigManager();
+            // A failed read leaves the settings waiting for the next one.
+            if (binding == m_binding && translator && !read.failed && !read.name.isEmpty())
+                translator->loadConfigForDevice(read.name, m_currentDevice, read.entry);
+        },
+        RequestEffect::readDevice());
 }
 
 void DeviceManager::createPageManagers(const ManagerSet& set, BaseDevice* device)

@@ -61,12 +61,14 @@ bool OverviewManager::basicsShownForKeyboard() const
 
 std::optional<QString> OverviewManager::configurationName()
 {
-    const QVariantMap defaultConfig = answered("getDefaultConfig");
-    if (!succeeded(defaultConfig)) {
-        fail("getDefaultConfig");
+    // Named after where the rows were read, not after the default, which
+    // the device's own button does not move.
+    const QVariant in = answer(OverviewReads::ConfigurationIn);
+    if (!in.isValid()) {
+        fail("getCurConfig");
         return std::nullopt;
     }
-    const int current = dataMap(defaultConfig).value(QStringLiteral("ID")).toInt();
+    const int current = in.toInt();
     const QVariantMap configs = answered("getConfigInfo");
     if (!succeeded(configs)) {
         fail("getConfigInfo");

@@ -76,8 +76,12 @@ void KbConfigManager::setDeviceContext(const QString& key, const QVariantMap& va
 {
     if (key.isEmpty() || value.isEmpty())
         return;
-    KbValueToFunc(key, value, m_config);
-    saveConfiguration();
+    storeChange(key, value);
+}
+
+void KbConfigManager::applyChange(const QString& key, const QVariantMap& value, QJsonObject& json) const
+{
+    KbValueToFunc(key, value, json);
 }
 
 QVariantMap KbConfigManager::deviceContext(const QString& key)

@@ -30,6 +30,9 @@ public slots:
     // A whole-profile read as a profile file, announced once it is on disk.
     void onDeviceData(const QVariantMap& dataMap, const QString& fileName) override;
 
+protected:
+    void applyChange(const QString& key, const QVariantMap& value, QJsonObject& json) const override;
+
 private:
     // Every member's rule, in the order of the write tasks.
     static const KbConfigRules& rules();

@@ -256,8 +256,12 @@ void MsConfigManager::setDeviceContext(const QString& key, const QVariantMap& va
 {
     if (key.isEmpty() || value.isEmpty())
         return;
-    MSValueToFunc(key, value, m_config);
-    saveConfiguration();
+    storeChange(key, value);
+}
+
+void MsConfigManager::applyChange(const QString& key, const QVariantMap& value, QJsonObject& json) const
+{
+    MSValueToFunc(key, value, json);
 }
 
 QVariantMap MsConfigManager::deviceContext(const QString& key)

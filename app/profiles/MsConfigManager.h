@@ -32,6 +32,9 @@ public:
 public slots:
     void onDeviceData(const QVariantMap& dataMap, const QString& fileName) override;
 
+protected:
+    void applyChange(const QString& key, const QVariantMap& value, QJsonObject& json) const override;
+
 private:
     struct CaptureRow
     {

@@ -459,10 +459,15 @@ void ConfigureManager::onLogStateChanged(int permission, bool in)
         readConfigurationList();
 }
 
+// The reset may leave where the device is unknown, and changed what its
+// configurations hold: the list and where the device is are read again, and
+// the pages told again even of the same configuration.
 void ConfigureManager::slotResDefaultSet()
 {
     m_usedConfigIds.clear();
     setCurConfigName(QString());
+    m_announcedConfigId = NoConfiguration;
+    readConfigurationList();
 }
 
 // --- Operations ------------------------------------------------------------

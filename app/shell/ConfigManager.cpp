@@ -1,6 +1,7 @@
 #include "ConfigManager.h"
 
 #include "DeviceConfigEngine.h"
+#include "core/BaseDevice.h"
 
 #include <QDebug>
 
@@ -28,6 +29,42 @@ bool ConfigManager::loadConfigForDevice(const QString& configName)
     m_loadedPath = loaded ? engine.currentFilePath() : QString();
     m_config = engine.getDeviceConfig().object();
     return loaded;
+}
+
+bool ConfigManager::loadConfigForDevice(const QString& configName, BaseDevice* device, quint64 entry)
+{
+    m_follows = true;
+    m_device = device;
+    m_loadedEntry = entry;
+    const bool loaded = loadConfigForDevice(configName);
+    if (!holdsCurrentConfiguration()) {
+        // Moved on again while its name was read.
+        if (!m_waiting.empty())
+            emit configurationFileWanted();
+        return loaded;
+    }
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const auto& [key, value] : waiting)
+        applyChange(key, value, m_config);
+    if (!waiting.empty())
+        saveConfiguration();
+    return loaded;
+}
+
+bool ConfigManager::holdsCurrentConfiguration() const
+{
+    return !m_follows || (m_device && m_device->entryCount() == m_loadedEntry);
+}
+
+void ConfigManager::storeChange(const QString& key, const QVariantMap& value)
+{
+    if (!holdsCurrentConfiguration()) {
+        m_waiting.emplace_back(key, value);
+        emit configurationFileWanted();
+        return;
+    }
+    applyChange(key, value, m_config);
+    saveConfiguration();
 }
 
 void ConfigManager::readDeviceData(const QString& fileName)

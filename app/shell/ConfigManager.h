@@ -3,10 +3,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <type_traits>
+#include <utility>
+#include <vector>
+
+class BaseDevice;
 
 // Base of the configuration translators: keeps the open device's
 // configuration in step with the device, turns the stored file into the map
@@ -33,6 +38,15 @@ public:
     bool shouldWriteConfig() const;
     void setIsFirstWrite(bool isFirst);
     bool loadConfigForDevice(const QString& configName);
+    // Loads configName's file as the one of the configuration device entered
+    // at entry (BaseDevice::entryCount): from then on a setting is stored
+    // there only while the device object is still in it; otherwise it waits
+    // for the file of the configuration the object has moved to
+    // (configurationFileWanted), and goes there.
+    bool loadConfigForDevice(const QString& configName, BaseDevice* device, quint64 entry);
+    // Whether the file loaded is that of the configuration the device object
+    // is in (always, for a file loaded without a device).
+    bool holdsCurrentConfiguration() const;
     void readDeviceData(const QString& fileName);
     bool deleteDeviceConfig();
     bool deleteDeviceConfig(const QString& deviceName, const QString& configName, int unused);
@@ -53,8 +67,16 @@ signals:
     void requestDeviceData(QString fileName = QString());
     void writeDeviceData(QVariantMap dataMap, int writeType);
     void cloudConfigSaved();
+    // A setting waits: the device object has left the configuration whose
+    // file is loaded, and the file of the one it is in is wanted.
+    void configurationFileWanted();
 
 protected:
+    // A setting into the configuration document, in the translator's format.
+    virtual void applyChange(const QString& key, const QVariantMap& value, QJsonObject& json) const = 0;
+    // Stores a setting a page wrote into the file of the configuration the
+    // device object is in.
+    void storeChange(const QString& key, const QVariantMap& value);
     // Puts value under key in the configuration and saves the whole object.
     bool storeSetting(const QString& key, const QJsonValue& value);
     // Writes the configuration into the file this translator loaded, and only
@@ -74,6 +96,14 @@ protected:
 
 private:
     QString m_loadedPath;
+    // The device object whose configuration the file follows, and its entry
+    // count as the file was chosen; not followed: no device.
+    bool m_follows = false;
+    QPointer<BaseDevice> m_device;
+    quint64 m_loadedEntry = 0;
+    // Settings made while the file of the configuration the object is in
+    // was not known yet, oldest first.
+    std::vector<std::pair<QString, QVariantMap>> m_waiting;
 
     static QVariant nestedValue(const QVariantMap& map, const QStringList& path, const QString& key);
 };

@@ -24,6 +24,7 @@ void PointerCenter::initConfigManager(int deviceType, const QString& deviceName,
     m_configManager = createConfigManager(deviceType, deviceName, chipType);
     if (m_configManager && dataEngine)
         connectDataEngine(dataEngine);
+    emit configManagerChanged();
 }
 
 void PointerCenter::setConfigManager(ConfigManager* manager)
@@ -32,6 +33,7 @@ void PointerCenter::setConfigManager(ConfigManager* manager)
     m_configManager = manager;
     if (manager)
         manager->setParent(this);
+    emit configManagerChanged();
 }
 
 void PointerCenter::releaseConfigManager()

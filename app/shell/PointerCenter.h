@@ -43,6 +43,10 @@ public:
     void initKBLightingManager(KBLightingManager* manager) { m_kbLightingManager = manager; }
     KBLightingManager* getKBLightingManager() const { return m_kbLightingManager; }
 
+signals:
+    // Another translator is the current one.
+    void configManagerChanged();
+
 private:
     PointerCenter() = default;
 

@@ -4,11 +4,15 @@
 #include "LogCapture.h"
 #include "PageFit.h"
 #include "TestMain.h"
+#include "ToastLog.h"
 
+#include "core/BaseDevice.h"
 #include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "keyboard/KBPerformanceManager.h"
 #include "keyboard/KBSetManager.h"
+#include "settings/ConfigureManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
@@ -151,6 +155,34 @@ private slots:
         window.click(white);
         QCOMPARE(manager<KBSetManager>(DeviceManager::KBSet)->prodColorType(), 2);
         QVERIFY(white->property("selected").toBool());
+        noWarnings(log);
+    }
+
+    // Confirmed, the reset takes the window home; the window names the
+    // configuration the keyboard is in, and the settings page opened again
+    // shows the sleep time held there.
+    void aFactoryResetEndsWhereTheKeyboardIs()
+    {
+        LogCapture log;
+        QVERIFY(window.openPage(SettingsModule));
+        QTRY_VERIFY_WITH_TIMEOUT(window.visible("sleepTimeValue"), OpenTimeoutMs);
+        QVERIFY(window.settle());
+        ToastLog toasts(window.page()->promptManager());
+        window.click(shown("factoryReset"));
+        QTRY_VERIFY(window.visible("confirmReset"));
+        window.click(MainViewHarness::visualChild(shown("confirmReset"), QStringLiteral("confirmButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(), QStringList {"success: Factory reset successful"}, OpenTimeoutMs);
+        QVERIFY(window.settle());
+        BaseDevice* keyboard = window.page()->currentDevice();
+        ConfigureManager* configurations = window.view()->deviceListManager()->configureManager();
+        QVERIFY(keyboard && keyboard->getCurConfigRecord() >= 0);
+        QCOMPARE(configurations->currentConfigId(), keyboard->getCurConfigRecord());
+        QVERIFY(!configurations->curConfigName().isEmpty());
+
+        QVERIFY(window.enterFromHome());
+        QVERIFY(window.enterModule(SettingsModule));
+        QTRY_COMPARE_WITH_TIMEOUT(shown("sleepTimeValue")->property("text").toString(),
+                                  QString::number(quint8(settingsWord().at(0))) + "min", OpenTimeoutMs);
         noWarnings(log);
     }
 

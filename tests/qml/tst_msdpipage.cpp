@@ -30,6 +30,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
@@ -230,6 +231,22 @@ private:
             QTest::keyClick(view, Qt::Key_Return);
     }
 
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The first four levels a configuration file keeps.
+    static QVariantList storedLevels(const QString& path)
+    {
+        const QJsonObject dpi = QJsonDocument::fromJson(fileBytes(path)).object().value("dpi").toObject();
+        QVariantList levels;
+        for (const QJsonValue& level : dpi.value("DPIListX").toArray())
+            levels << level.toObject().value("dpiX").toInt();
+        return levels.mid(0, 4);
+    }
+
     static QStringList texts(const QVector<quint16>& levels)
     {
         QStringList shown;
@@ -384,6 +401,60 @@ private slots:
         QCOMPARE(two.mouse->firmware.memory(second + SimNordic54Mouse::YDpiRecord, 2 * written.size()).toHex(' '),
                  SimMouse::dpiRecord(written, 1).left(2 * written.size()).toHex(' '));
         QCOMPARE(levelsAt(two.mouse->firmware, first + SimNordic54Mouse::DpiRecord), levelsIn(SimMouse::dpiRecord(1)));
+        closedWithoutQmlWarnings(log);
+    }
+
+    // The page opened on "Office", the mouse moved to "Second" (its tile,
+    // or the mouse's own button), and level 2 set there: the value is
+    // stored in "Second"'s file, and "Office"'s file keeps what it held.
+    void aLevelSetIsStoredInTheFileOfTheConfigurationTheMouseIsIn_data()
+    {
+        QTest::addColumn<bool>("byTile");
+        // The configurations closed after the switch, which binds the window
+        // again.
+        QTest::addColumn<bool>("closed");
+        QTest::addRow("tile") << true << false;
+        QTest::addRow("tile, the configurations closed") << true << true;
+        QTest::addRow("mouse's own button") << false << false;
+    }
+
+    void aLevelSetIsStoredInTheFileOfTheConfigurationTheMouseIsIn()
+    {
+        QFETCH(bool, byTile);
+        QFETCH(bool, closed);
+        LogCapture log;
+        TwoConfigurations two;
+        const QVector<quint16> second {500, 1000, 2000, 4000};
+        openOnTwoConfigurations(second, &two);
+        QVERIFY(two.device);
+        const QString office = DeviceConfigEngine::configurationsFolder() + "/" + Model + "/Office.json";
+        const QString secondFile = DeviceConfigEngine::configurationsFolder() + "/" + Model + "/Second.json";
+        QTRY_COMPARE(DeviceConfigEngine::instance().currentFilePath(), office);
+        const QByteArray officeHeld = fileBytes(office);
+        ConfigureManager* window = two.view->deviceListManager()->configureManager();
+        QTRY_VERIFY_WITH_TIMEOUT(window->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+
+        if (byTile)
+            QVERIFY(window->setCurSelectedConfig(1));
+        else
+            two.mouse->pressConfigurationButton(1);
+        QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(second), ScanTimeoutMs);
+        if (closed) {
+            window->initDevice(two.view->deviceListManager()->deviceModel()->get(0));
+            QTRY_VERIFY_WITH_TIMEOUT(window->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+        }
+        QTRY_VERIFY(!two.engine->busy());
+        click(cell(2));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 2);
+        typeValue(two.view, QStringLiteral("1700"));
+        const QVector<quint16> written {500, 1700, 2000, 4000};
+        QTRY_COMPARE_WITH_TIMEOUT(levelsAt(two.mouse->firmware, two.mouse->area(1) + SimNordic54Mouse::DpiRecord),
+                                  levelsIn(SimMouse::dpiRecord(written, 1)), ScanTimeoutMs);
+        QTRY_VERIFY(!two.engine->busy());
+        QVERIFY(requestsAnswered(*two.device));
+
+        QTRY_COMPARE_WITH_TIMEOUT(storedLevels(secondFile), QVariantList({500, 1700, 2000, 4000}), ScanTimeoutMs);
+        QCOMPARE(fileBytes(office), officeHeld);
         closedWithoutQmlWarnings(log);
     }
 

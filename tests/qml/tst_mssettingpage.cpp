@@ -1,10 +1,15 @@
 #include "LogCapture.h"
 #include "MousePageWindow.h"
 #include "TestMain.h"
+#include "ToastLog.h"
 
+#include "core/BaseDevice.h"
+#include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "mouse/MSPerformanceManager.h"
 #include "mouse/MSSettingManager.h"
+#include "settings/ConfigureManager.h"
+#include "shell/ViewHandler.h"
 
 #include <QPointer>
 #include <QQmlIncubator>
@@ -134,6 +139,33 @@ private slots:
         QVERIFY(advised());
         performance->setModeID(1);
         QVERIFY(!advised());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // Confirmed, the reset takes the window home; the window names the
+    // configuration the mouse is in, and the settings page opened again
+    // shows the sleep time held there.
+    void aFactoryResetEndsWhereTheMouseIs()
+    {
+        LogCapture log;
+        QVERIFY(window.openPage(SettingsModule));
+        QTRY_VERIFY_WITH_TIMEOUT(!textOf("sleepTimeValue").isEmpty(), OpenTimeoutMs);
+        QVERIFY(window.settle());
+        ToastLog toasts(window.page()->promptManager());
+        window.click(shown("factoryReset"));
+        QTRY_VERIFY(window.visible("confirmReset"));
+        window.click(MainViewHarness::visualChild(shown("confirmReset"), QStringLiteral("confirmButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(), QStringList {"success: Factory reset successful"}, OpenTimeoutMs);
+        QVERIFY(window.settle());
+        BaseDevice* mouse = window.page()->currentDevice();
+        ConfigureManager* configurations = window.view()->deviceListManager()->configureManager();
+        QVERIFY(mouse && mouse->getCurConfigRecord() >= 0);
+        QCOMPARE(configurations->currentConfigId(), mouse->getCurConfigRecord());
+        QVERIFY(!configurations->curConfigName().isEmpty());
+
+        QVERIFY(window.enterFromHome());
+        QVERIFY(window.enterModule(SettingsModule));
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("sleepTimeValue"), QString::number(storedSleepTime()) + "min", OpenTimeoutMs);
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };

@@ -57,7 +57,7 @@ std::unique_ptr<FakeDevice> litKeyboard(const QString& name, int modelId)
 {
     auto keyboard = device(name, 0);
     // The other lists read without failing, so a prompt is the lights'.
-    keyboard->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 0}}));
+    keyboard->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 0}}));
     keyboard->setAnswer("getConfigInfo", FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "Office"}}}));
     keyboard->setAnswer("getFWVersion", FakeDevice::success({{"Version", "1.0"}}));
     keyboard->setAnswer("getWinLock", FakeDevice::success({{"State", 0}}));
@@ -83,7 +83,7 @@ std::unique_ptr<FakeDevice> parameterMouse(const QString& name, int chipType, co
 {
     auto mouse = device(name, 1, chipType, connectType);
     // The other lists read without failing, so a prompt is the parameters'.
-    mouse->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 0}}));
+    mouse->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 0}}));
     mouse->setAnswer("getConfigInfo", FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "Office"}}}));
     mouse->setAnswer("getFWVersion", FakeDevice::success({{"Version", "1.0"}}));
     mouse->setAnswer("getDPIListInfo", FakeDevice::success({{"Size", 0}}));

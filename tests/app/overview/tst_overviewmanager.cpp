@@ -1,9 +1,11 @@
 #include "DeviceTestAccess.h"
 #include "FakeDevice.h"
 #include "GuiExchangeCheck.h"
-#include "SimModel.h"
 #include "OverviewRows.h"
 #include "OverviewUnderTest.h"
+#include "SimModel.h"
+#include "SimMouse.h"
+#include "SimNordic54Mouse.h"
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "core/DeviceFactory.h"
@@ -51,7 +53,7 @@ std::unique_ptr<FakeDevice> device(const QString& name, int type, const QString&
 {
     auto fake = std::make_unique<FakeDevice>(name, connectType);
     fake->setInfo({{"DeviceName", name}, {"DeviceType", type}, {"ChipType", chipType}, {"ConnectType", connectType}});
-    fake->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
+    fake->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 1}}));
     fake->setAnswer("getConfigInfo",
                     FakeDevice::successList(
                         {QVariantMap {{"ID", 0}, {"Name", "Office"}}, QVariantMap {{"ID", 1}, {"Name", "Game"}}}));
@@ -89,6 +91,7 @@ private slots:
     void anEarlierBindingsAnswerIsDropped();
     void aDeviceThatCannotBeReadIsTold();
     void rowsComeFromOneConfiguration();
+    void namesTheConfigurationItsRowsWereReadIn();
 };
 
 void TestOverviewManager::mouseBasics_data()
@@ -153,7 +156,7 @@ void TestOverviewManager::eachFailedListPrompts()
     mouse->setAnswer("getDPIListInfo", FakeDevice::success({{"Size", 0}}));
     for (const char* read : {"getRFStrengthenSwitch", "getParameterListInfo", "getSupportParameterInfo"})
         mouse->setAnswer(read, FakeDevice::success({}));
-    mouse->setAnswer("getDefaultConfig", FakeDevice::failed());
+    mouse->setAnswer("getCurConfig", FakeDevice::failed());
     mouse->setAnswer("getKeyInfoList", FakeDevice::failed());
     QVERIFY(fixture.bind(mouse.get()));
     QVERIFY(rows(overview.basicModel()).isEmpty());
@@ -284,6 +287,12 @@ void TestOverviewManager::remapRows()
     OverviewManager& overview = fixture.overview;
     auto keyboard = device(DiyKeyboard, 0, "wired");
     keyboard->setAnswer("getKeyInfoList", FakeDevice::successList(records));
+    // Listed, as the home list leaves it: where it is is known, and the
+    // overview reads its rows once.
+    {
+        const GuiExchangeCheck::TestOwnExchanges listing;
+        keyboard->getCurConfig();
+    }
     QVERIFY(fixture.bind(keyboard.get()));
     const Rows remap = rows(overview.remapModel());
     QCOMPARE(remap.size(), count);
@@ -385,14 +394,14 @@ void TestOverviewManager::readsRunOnTheWorkerWhileTheListsWait()
     OverviewManager& overview = fixture.overview;
     QSignalSpy busy(&overview, &OverviewManager::busyChanged);
     auto mouse = device(TestMouse, 1, "wired");
-    mouse->hold("getDefaultConfig");
+    mouse->hold("getCurConfig");
     fixture.engine.setDevice(mouse.get());
     overview.setDevice(mouse.get());
     QVERIFY(overview.busy());
-    QVERIFY(mouse->waitUntilHeld("getDefaultConfig"));
+    QVERIFY(mouse->waitUntilHeld("getCurConfig"));
     QVERIFY(rows(overview.basicModel()).isEmpty());
     QCOMPARE(overview.softwareSettingsModel()->rowCount(), 0);
-    mouse->release("getDefaultConfig");
+    mouse->release("getCurConfig");
     QTRY_VERIFY(!overview.busy());
     QCOMPARE(rows(overview.basicModel()).size(), 4);
     QCOMPARE(overview.softwareSettingsModel()->rowCount(), 4);
@@ -437,7 +446,7 @@ void TestOverviewManager::aDeviceThatCannotBeReadIsTold()
     QCOMPARE(errors.count(), 1);
     QVERIFY(rows(overview.basicModel()).isEmpty());
     QCOMPARE(overview.softwareSettingsModel()->rowCount(), 0);
-    QCOMPARE(mouse->callCount("getDefaultConfig") + other->callCount("getDefaultConfig"), 0);
+    QCOMPARE(mouse->callCount("getCurConfig") + other->callCount("getCurConfig"), 0);
 
     OverviewManager alone(nullptr);
     QSignalSpy told(&alone, &OverviewManager::errorOccured);
@@ -501,6 +510,43 @@ void TestOverviewManager::rowsComeFromOneConfiguration()
     QCOMPARE(OverviewRows::value(overview.basicModel(), "Wireless sleep time"),
              QString(configuration == "Office" ? "20min" : "45min"));
     fixture.engine.releaseDevice(keyboard.get());
+}
+
+// The mouse's own button moved it to "Second", and left its default on
+// "Office": the overview names the configuration whose rows it shows.
+void TestOverviewManager::namesTheConfigurationItsRowsWereReadIn()
+{
+    const QString model = QStringLiteral("Oskel X1");
+    SimHidBackend backend;
+    SimNordic54Mouse plugged(backend, model, QStringLiteral("wired"));
+    SimFirmware& firmware = plugged.firmware;
+    for (int configuration : {0, 1})
+        firmware.writeMemory(plugged.area(configuration) + SimNordic54Mouse::ConfigName,
+                             QByteArray(configuration == 0 ? "Office" : "Second").leftJustified(16, '\0'));
+    firmware.writeMemory(plugged.area(1) + SimNordic54Mouse::DpiRecord,
+                         SimMouse::dpiRecord({500, 1000, 2000, 4000}, 1));
+    std::unique_ptr<BaseDevice> mouse(DeviceFactory::getDevice(model, QStringLiteral("wired")));
+    QVERIFY(mouse && openAndWait(*mouse, plugged.path()));
+    const auto close = qScopeGuard([&mouse] {
+        const GuiExchangeCheck::TestOwnExchanges end;
+        mouse->closeDevice();
+    });
+    {
+        const GuiExchangeCheck::TestOwnExchanges listing;
+        mouse->getSupportParaInfo();
+        QCOMPARE(mouse->enterCurrentConfiguration().index, 0);
+    }
+    plugged.pressConfigurationButton(1);
+    QTRY_COMPARE(mouse->getCurConfigRecord(), 1);
+
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
+    fixture.engine.setDevice(mouse.get());
+    overview.setDevice(mouse.get());
+    QTRY_VERIFY(!overview.busy());
+    QCOMPARE(OverviewRows::value(overview.basicModel(), "Configuration"), QStringLiteral("Second"));
+    QCOMPARE(OverviewRows::value(overview.dpiModel(), "Number of gears"), QStringLiteral("4"));
+    fixture.engine.releaseDevice(mouse.get());
 }
 
 TAVIX_TEST_MAIN(TestOverviewManager)

@@ -555,6 +555,30 @@ private slots:
         QCOMPARE(reloads.size(), 5);
     }
 
+    // A confirmed reset: the window reads the list and where the device is
+    // again, names it, and tells the pages again, in the same configuration
+    // too.
+    void aResetReadsWhereTheDeviceIs()
+    {
+        Page page;
+        QVERIFY(page.start());
+        FakeDevice* mouse = page.device();
+        mouse->setAnswer("getCurConfig", currentOf(1, 1));
+        QVERIFY(page.bind(MouseName));
+        QTRY_COMPARE(page.manager->currentConfigId(), 1);
+        QSignalSpy reloads(page.manager.get(), &ConfigureManager::currentConfigurationChanged);
+        mouse->setAnswer("getConfigInfo",
+                         FakeDevice::successList({configuration(0, "Factory"), configuration(1, "Reset")}));
+        mouse->clearCalls();
+
+        page.manager->slotResDefaultSet();
+        QTRY_COMPARE(page.manager->curConfigName(), QStringLiteral("Reset"));
+        QVERIFY(mouse->settle());
+        QCOMPARE(page.manager->currentConfigId(), 1);
+        QCOMPARE(mouse->callCount("getCurConfig"), 1);
+        QCOMPARE(reloads.size(), 1);
+    }
+
     // An add takes the first free id. Its tile shows at once, in id order
     // and marked as being added, and the device's answer settles it: made
     // current, taken away again, or listed as the device holds it.
