@@ -94,6 +94,14 @@ public:
     // window names switching the device back from elsewhere.
     static void addActRows(const Pages& pages);
     void runAct(const Pages& pages);
+    // The rows of the moves that make the window name another configuration
+    // (the device's own switch, the tile of a third configuration, the add
+    // of one), of the pages that seed a third configuration, with the page's
+    // read of the configuration entered held on the device: from the moment
+    // the window names it, the page shows no value of the configuration
+    // left, and then that one's own.
+    static void addNamingRows(const Pages& pages);
+    void runNaming(const Pages& pages);
     // The window follows the device's own switch only after a while the
     // rows act in; init sets it, cleanup closes the window and unplugs.
     static void init();
@@ -109,7 +117,8 @@ public:
     SimNordic54Mouse& mouse() const;
     // The keyboard's layout key with these keywords in the page's model.
     int layoutKeyOf(const QString& keywords) const;
-    // The text of the item shown with this name; empty when none is shown.
+    // The text of the item shown with this name; empty when none is shown
+    // or it is drawn clear.
     QString textOf(const QString& name) const;
     // A click on the shown item with this name, across its width (0 to 1),
     // once scrolled into view.
