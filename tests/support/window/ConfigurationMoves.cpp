@@ -554,8 +554,23 @@ void ConfigurationMoves::runCrossing(const Pages& pages)
     }
     m_device->device->holdRequests(false);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_told->isEmpty(), TimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), 2, TimeoutMs);
+    // Whatever the window names on the way, the page shows no values that
+    // configuration does not hold.
+    QStringList overAnother;
+    const auto look = [&] {
+        const QString shown = shownValues();
+        const int named = window->currentConfigId();
+        if (!shown.isEmpty() && shown != heldValues(named))
+            overAnother << QStringLiteral("%1 under %2").arg(shown).arg(named);
+    };
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            look();
+            return !m_told->isEmpty() && window->currentConfigId() == 2;
+        },
+        TimeoutMs));
+    overAnother.removeDuplicates();
+    QVERIFY2(overAnother.isEmpty(), qPrintable(overAnother.join(QStringLiteral(", "))));
     waitForPage();
     settled();
     QCOMPARE(firmwareIn(), 2);
@@ -822,8 +837,10 @@ void ConfigurationMoves::runNaming(const Pages& pages)
         },
         TimeoutMs));
     underName.removeDuplicates();
-    QVERIFY2(!underName.contains(left), qPrintable(QStringLiteral("under \"%1\": %2, \"%3\" left")
-                                                       .arg(name, underName.join(QStringLiteral(", ")), left)));
+    QVERIFY2(
+        !underName.contains(left),
+        qPrintable(
+            QStringLiteral("under \"%1\": %2, \"%3\" left").arg(name, underName.join(QStringLiteral(", ")), left)));
     settled();
     QCOMPARE(window->curConfigName(), name);
     QCOMPARE(shownValues(), heldValues(entered));

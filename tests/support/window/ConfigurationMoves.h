@@ -80,8 +80,10 @@ public:
     // crossed by the device's own switch and back, whose reports come in
     // while the program's switch waits on the device and are decoded once it
     // entered, or by a backlog of the device's own presses queued before it
-    // is answered. Each ends with the window, the device object and the
-    // device on the third configuration, and a change landing there.
+    // is answered. On the way the page shows no values under the name of a
+    // configuration that does not hold them; each ends with the window, the
+    // device object and the device on the third configuration, and a change
+    // landing there.
     static void addCrossingRows(const Pages& pages);
     void runCrossing(const Pages& pages);
     // The rows of the program's acts on the configurations (the tile, an
