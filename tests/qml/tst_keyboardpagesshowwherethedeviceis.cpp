@@ -298,7 +298,7 @@ const QString LightingPage = QStringLiteral("kbLightingPage");
 
 const Moves::Pages Pages = {
     {"lighting", Korrin, Moves::Kind::Keyboard, -1, 0, LightingPage, true, seedBreathing, lightShown, breathingHeld,
-     inProfileAt(BreathingOffset), changeLight, lightingLoaded, {}, seedThirdBreathing},
+     inProfileAt(BreathingOffset), changeLight, lightingLoaded, {}, seedThirdBreathing, false},
     {"side lights", Diy, Moves::Kind::Keyboard, -1, 1, LightingPage, true, seedSideLights, lightShown, sideLightHeld,
      inProfileAt(SideBreathingOffset), changeLight},
     {"indicator", Diy, Moves::Kind::Keyboard, -1, 2, LightingPage, true, seedIndicator, lightShown, indicatorHeld,
