@@ -117,6 +117,8 @@ void KBSetManager::onKBSetInfo(const QVariantMap& retMap)
         setUsbReport(retMap.value(QStringLiteral("UsbReport")).toInt());
     if (retMap.contains(QStringLiteral("SleepTime")))
         setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
+    if (retMap.contains(QStringLiteral("UsbReport")) || retMap.contains(QStringLiteral("SleepTime")))
+        configurationValuesRead();
 }
 
 // The value shows at once; the write runs where the device's requests run,

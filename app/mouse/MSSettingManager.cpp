@@ -139,6 +139,8 @@ void MSSettingManager::onMsSetInfo(const QVariantMap& retMap)
         setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
     if (retMap.contains(QStringLiteral("SwitchState")))
         setLowBatteryWarn(retMap.value(QStringLiteral("SwitchState")).toInt());
+    if (retMap.contains(QStringLiteral("SleepTime")) || retMap.contains(QStringLiteral("SwitchState")))
+        configurationValuesRead();
 }
 
 void MSSettingManager::applyDeviceVersions(const QVariantMap& retMap)

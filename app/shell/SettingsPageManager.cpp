@@ -145,3 +145,22 @@ void SettingsPageManager::storeProdColorType(const QString& deviceName, int colo
     if (ConfigEngine* config = m_view ? m_view->getConfig() : nullptr)
         config->setContext(prodColorKey(deviceName), colorType);
 }
+
+void SettingsPageManager::configurationShown()
+{
+    if (!m_device || m_device->entryCount() == m_valuesEntry || !m_showsValues)
+        return;
+    m_showsValues = false;
+    emit showsValuesChanged();
+}
+
+void SettingsPageManager::configurationValuesRead()
+{
+    if (!m_device)
+        return;
+    m_valuesEntry = m_device->entryCount();
+    if (!m_showsValues) {
+        m_showsValues = true;
+        emit showsValuesChanged();
+    }
+}

@@ -23,6 +23,10 @@ class PromptManager;
 class SettingsPageManager : public QObject
 {
     Q_OBJECT
+    // Whether the page shows the settings its device holds per
+    // configuration: not while they were read in a configuration other than
+    // the one the window names.
+    Q_PROPERTY(bool showsValues READ showsValues NOTIFY showsValuesChanged)
 public:
     SettingsPageManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
                         LanguageManager* language, QObject* parent = nullptr);
@@ -43,6 +47,12 @@ public:
     Q_INVOKABLE void openDongleUpdateLogPopup();
     Q_INVOKABLE void noUpdatingPop();
 
+    bool showsValues() const { return m_showsValues; }
+    // The window names the configuration the device object is in: the
+    // settings held, read in another one, show no more until its own are
+    // read.
+    Q_INVOKABLE void configurationShown();
+
 signals:
     void firmwareUpdateLogCleared();
     void firmwareUpdateLogPopupOpened();
@@ -56,6 +66,7 @@ signals:
     void noFwVersionTip();
     void updateError();
     void progressNum(int num);
+    void showsValuesChanged();
 
 protected:
     // Once, from the page's constructor.
@@ -73,6 +84,9 @@ protected:
     // kept. 0 without settings.
     int storedProdColorType(const QString& deviceName) const;
     void storeProdColorType(const QString& deviceName, int colorType) const;
+    // The data engine answered the settings of the configuration the device
+    // object is in: it drops an answer read where the object is no more.
+    void configurationValuesRead();
 
     const QPointer<MQuickView> m_view;
     const QPointer<DeviceHandler> m_handler;
@@ -82,4 +96,8 @@ protected:
 
 private:
     FirmwareUpdateFlow* m_updateFlow = nullptr;
+    // The device object's entry count where the settings held were read;
+    // 0: none read.
+    quint64 m_valuesEntry = 0;
+    bool m_showsValues = true;
 };

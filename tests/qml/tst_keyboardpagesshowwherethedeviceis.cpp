@@ -82,9 +82,12 @@ bool lightingLoaded(const Moves& moves)
     return lighting(moves)->loaded();
 }
 
+// Nothing while the page hides the values it holds.
 QString lightShown(const Moves& moves)
 {
     const KBLightingManager* manager = lighting(moves);
+    if (!manager->showsValues())
+        return {};
     return QStringLiteral("%1 %2").arg(manager->brightness()).arg(manager->latestColor().toUpper());
 }
 
@@ -117,6 +120,13 @@ void seedBreathing(Moves& moves)
     for (int profile : {0, 1})
         moves.device().firmware.writeMemory(inProfile(profile, Lighting::CurrentMode), QByteArray::fromHex("65325000"));
     seedLight(moves, BreathingOffset);
+}
+
+// The third profile on breathing, in a light of its own.
+void seedThirdBreathing(Moves& moves)
+{
+    moves.device().firmware.writeMemory(inProfile(2, Lighting::CurrentMode), QByteArray::fromHex("65325000"));
+    moves.device().firmware.writeMemory(inProfile(2, BreathingOffset), QByteArray::fromHex("28460100 00ff0000"));
 }
 
 QString breathingHeld(const Moves& moves, int profile)
@@ -288,7 +298,7 @@ const QString LightingPage = QStringLiteral("kbLightingPage");
 
 const Moves::Pages Pages = {
     {"lighting", Korrin, Moves::Kind::Keyboard, -1, 0, LightingPage, true, seedBreathing, lightShown, breathingHeld,
-     inProfileAt(BreathingOffset), changeLight, lightingLoaded},
+     inProfileAt(BreathingOffset), changeLight, lightingLoaded, {}, seedThirdBreathing, false},
     {"side lights", Diy, Moves::Kind::Keyboard, -1, 1, LightingPage, true, seedSideLights, lightShown, sideLightHeld,
      inProfileAt(SideBreathingOffset), changeLight},
     {"indicator", Diy, Moves::Kind::Keyboard, -1, 2, LightingPage, true, seedIndicator, lightShown, indicatorHeld,
@@ -327,6 +337,8 @@ private slots:
     void pageEndsWhereTheDeviceIsAfterCrossedSwitches() { moves.runCrossing(Pages); }
     void programActEndsWhereTheDeviceIs_data() { ConfigurationMoves::addActRows(Pages); }
     void programActEndsWhereTheDeviceIs() { moves.runAct(Pages); }
+    void noNameStandsOverTheValuesLeft_data() { ConfigurationMoves::addNamingRows(Pages); }
+    void noNameStandsOverTheValuesLeft() { moves.runNaming(Pages); }
 };
 
 TAVIX_TEST_MAIN(TestKeyboardPagesShowWhereTheDeviceIs)

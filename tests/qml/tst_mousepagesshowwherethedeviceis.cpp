@@ -229,6 +229,8 @@ private slots:
     void pageEndsWhereTheDeviceIsAfterCrossedSwitches() { moves.runCrossing(Pages); }
     void programActEndsWhereTheDeviceIs_data() { ConfigurationMoves::addActRows(Pages); }
     void programActEndsWhereTheDeviceIs() { moves.runAct(Pages); }
+    void noNameStandsOverTheValuesLeft_data() { ConfigurationMoves::addNamingRows(Pages); }
+    void noNameStandsOverTheValuesLeft() { moves.runNaming(Pages); }
 };
 
 TAVIX_TEST_MAIN(TestMousePagesShowWhereTheDeviceIs)

@@ -46,7 +46,11 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onCurrentConfigurationChanged() { page.load() }
+        function onCurrentConfigurationChanged() {
+            if (page.manager)
+                page.manager.configurationShown()
+            page.load()
+        }
     }
 
     // The bindings of the keyboard's configurations go only once the

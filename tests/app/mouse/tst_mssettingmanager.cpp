@@ -3,6 +3,7 @@
 #include "ToastLog.h"
 
 #include "FakeDevice.h"
+#include "GuiExchangeCheck.h"
 #include "RequestsAnswered.h"
 #include "core/ModelData.h"
 #include "mouse/MSSettingManager.h"
@@ -205,6 +206,31 @@ private slots:
         QCOMPARE(manager->sleepTime(), 30);
         QCOMPARE(manager->lowBatteryWarn(), 1);
         QCOMPARE(sleepChanges.count(), 1);
+    }
+
+    // Once the window names a configuration the mouse entered after the
+    // settings held were read, they show no more until its own are read; an
+    // answer without settings leaves them hidden. A name that did not move
+    // the mouse (a rename) leaves them shown.
+    void settingsOfTheConfigurationLeftHide()
+    {
+        open();
+        manager->onMsSetInfo(settingsRead());
+        manager->configurationShown();
+        QVERIFY(manager->showsValues());
+        device->setAnswer(QStringLiteral("setCurConfig"), true);
+        {
+            const GuiExchangeCheck::TestOwnExchanges own;
+            QVERIFY(device->setCurConfig(1));
+        }
+        QSignalSpy shows(manager.get(), &MSSettingManager::showsValuesChanged);
+        manager->configurationShown();
+        QVERIFY(!manager->showsValues());
+        manager->onMsSetInfo({{"CurFWVersion", "V1.3"}});
+        QVERIFY(!manager->showsValues());
+        manager->onMsSetInfo(settingsRead());
+        QVERIFY(manager->showsValues());
+        QCOMPARE(shows.count(), 2);
     }
 
     // A write shows at once; the mouse took it, it is stored; refused, it

@@ -167,6 +167,10 @@ int ConfigurationMoves::layoutKeyOf(const QString& keywords) const
 QString ConfigurationMoves::textOf(const QString& name) const
 {
     QQuickItem* item = shown(name);
+    for (QQuickItem* drawn = item; drawn; drawn = drawn->parentItem()) {
+        if (drawn->opacity() <= 0)
+            return {};
+    }
     return item ? item->property("text").toString() : QString();
 }
 
@@ -550,8 +554,23 @@ void ConfigurationMoves::runCrossing(const Pages& pages)
     }
     m_device->device->holdRequests(false);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_told->isEmpty(), TimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), 2, TimeoutMs);
+    // Whatever the window names on the way, the page shows no values that
+    // configuration does not hold.
+    QStringList overAnother;
+    const auto look = [&] {
+        const QString shown = shownValues();
+        const int named = window->currentConfigId();
+        if (!shown.isEmpty() && shown != heldValues(named))
+            overAnother << QStringLiteral("%1 under %2").arg(shown).arg(named);
+    };
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            look();
+            return !m_told->isEmpty() && window->currentConfigId() == 2;
+        },
+        TimeoutMs));
+    overAnother.removeDuplicates();
+    QVERIFY2(overAnother.isEmpty(), qPrintable(overAnother.join(QStringLiteral(", "))));
     waitForPage();
     settled();
     QCOMPARE(firmwareIn(), 2);
@@ -585,7 +604,7 @@ void ConfigurationMoves::addActRows(const Pages& pages)
     const char* const moments[] = {"before", "during", "after"};
     for (int row = 0; row < int(pages.size()); ++row) {
         const Page& page = pages[std::size_t(row)];
-        if (!page.seedThird)
+        if (!page.seedThird || !page.everyThirdRow)
             continue;
         for (int act = TileOfTheThird; act <= ApplicationBindingsSwitch; ++act) {
             for (int at = ReportBefore; at <= ReportAfter; ++at)
@@ -751,4 +770,80 @@ void ConfigurationMoves::endsWhereTheDeviceIs(int ended, const QString (&before)
     settled();
     QCOMPARE(device->getCurConfigRecord(), ended);
     QCOMPARE(window->currentConfigId(), ended);
+}
+
+void ConfigurationMoves::addNamingRows(const Pages& pages)
+{
+    QTest::addColumn<int>("pageRow");
+    QTest::addColumn<int>("move");
+    const char* const moves[] = {"the device's own switch", "the tile of a third configuration",
+                                 "a third configuration added"};
+    for (int row = 0; row < int(pages.size()); ++row) {
+        const Page& page = pages[std::size_t(row)];
+        if (!page.seedThird || !page.everyThirdRow)
+            continue;
+        for (int move = 0; move < 3; ++move)
+            QTest::addRow("%s: %s, its read held", page.name, moves[move]) << row << move;
+    }
+}
+
+void ConfigurationMoves::runNaming(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    QFETCH(int, move);
+    enum { OwnSwitch, Tile, Add };
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    m_third = move == Add ? Third::Unlisted : Third::Listed;
+    plugIn();
+    ConfigureManager* window = configurations(m_harness);
+    openSettled();
+    const int entered = move == OwnSwitch ? 1 : 2;
+    const QString name = move == OwnSwitch ? QStringLiteral("Second") : QStringLiteral("Third");
+    const QString left = heldValues(0);
+    QVERIFY(left != heldValues(entered));
+
+    // The page's read of the configuration entered waits on the device.
+    const quint32 address = m_page->heldAt(*this, entered);
+    const SimFirmware& firmware = m_device->firmware;
+    m_device->device->holdRequestsFrom([&firmware, address](const QByteArray& request) {
+        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+        return memory && !memory->write && memory->address <= address
+            && address < memory->address + quint32(memory->count);
+    });
+    const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
+    QStringList underName;
+    const auto look = [&] {
+        if (window->curConfigName() == name)
+            underName << shownValues();
+    };
+    if (move == OwnSwitch)
+        pressConfigurationButton(1);
+    else if (move == Tile)
+        QVERIFY(window->setDeviceDefaultConfig(window->findConfigIndexById(2)));
+    else
+        QVERIFY(window->addDeviceConfigInfo({{QStringLiteral("Name"), name}}));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            look();
+            return m_device->device->requestsWaiting() > 0 && window->curConfigName() == name;
+        },
+        TimeoutMs));
+    m_device->device->holdRequests(false);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            look();
+            return shownValues() == heldValues(entered);
+        },
+        TimeoutMs));
+    underName.removeDuplicates();
+    QVERIFY2(
+        !underName.contains(left),
+        qPrintable(
+            QStringLiteral("under \"%1\": %2, \"%3\" left").arg(name, underName.join(QStringLiteral(", ")), left)));
+    settled();
+    QCOMPARE(window->curConfigName(), name);
+    QCOMPARE(shownValues(), heldValues(entered));
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
 }

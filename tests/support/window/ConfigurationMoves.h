@@ -65,6 +65,9 @@ public:
         // Configuration 2 given values of its own, for the rows with a third
         // configuration (none: the page has none of them).
         std::function<void(ConfigurationMoves&)> seedThird = {};
+        // Whether the act and naming tables run on a page that seeds a third
+        // configuration as well as the crossing rows; they take long.
+        bool everyThirdRow = true;
     };
     using Pages = std::vector<Page>;
 
@@ -80,8 +83,10 @@ public:
     // crossed by the device's own switch and back, whose reports come in
     // while the program's switch waits on the device and are decoded once it
     // entered, or by a backlog of the device's own presses queued before it
-    // is answered. Each ends with the window, the device object and the
-    // device on the third configuration, and a change landing there.
+    // is answered. On the way the page shows no values under the name of a
+    // configuration that does not hold them; each ends with the window, the
+    // device object and the device on the third configuration, and a change
+    // landing there.
     static void addCrossingRows(const Pages& pages);
     void runCrossing(const Pages& pages);
     // The rows of the program's acts on the configurations (the tile, an
@@ -94,6 +99,14 @@ public:
     // window names switching the device back from elsewhere.
     static void addActRows(const Pages& pages);
     void runAct(const Pages& pages);
+    // The rows of the moves that make the window name another configuration
+    // (the device's own switch, the tile of a third configuration, the add
+    // of one), of the pages that seed a third configuration, with the page's
+    // read of the configuration entered held on the device: from the moment
+    // the window names it, the page shows no value of the configuration
+    // left, and then that one's own.
+    static void addNamingRows(const Pages& pages);
+    void runNaming(const Pages& pages);
     // The window follows the device's own switch only after a while the
     // rows act in; init sets it, cleanup closes the window and unplugs.
     static void init();
@@ -109,7 +122,8 @@ public:
     SimNordic54Mouse& mouse() const;
     // The keyboard's layout key with these keywords in the page's model.
     int layoutKeyOf(const QString& keywords) const;
-    // The text of the item shown with this name; empty when none is shown.
+    // The text of the item shown with this name; empty when none is shown
+    // or it is drawn clear.
     QString textOf(const QString& name) const;
     // A click on the shown item with this name, across its width (0 to 1),
     // once scrolled into view.

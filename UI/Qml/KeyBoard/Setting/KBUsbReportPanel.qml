@@ -13,6 +13,9 @@ PanelCard {
 
     Row {
         spacing: 10 * panel.s
+        // Kept in place while another configuration's settings are read.
+        opacity: panel.manager === null || panel.manager.showsValues ? 1 : 0
+        enabled: opacity > 0
 
         Repeater {
             model: panel.rates

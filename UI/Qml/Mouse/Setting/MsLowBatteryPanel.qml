@@ -15,6 +15,9 @@ PanelCard {
     ToggleSwitch {
         objectName: "lowBatterySwitch"
         on: panel.manager ? panel.manager.lowBatteryWarn === 1 : false
+        // Kept in place while another configuration's settings are read.
+        opacity: panel.manager === null || panel.manager.showsValues ? 1 : 0
+        enabled: opacity > 0
         onSwitched: panel.manager.writeLowBatteryWarn(wanted ? 1 : 0)
     }
 }

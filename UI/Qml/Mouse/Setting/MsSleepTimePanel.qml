@@ -39,6 +39,9 @@ PanelCard {
     Row {
         width: parent.width
         spacing: 12 * panel.s
+        // Kept in place while another configuration's settings are read.
+        opacity: panel.manager === null || panel.manager.showsValues ? 1 : 0
+        enabled: opacity > 0
 
         // An end the handle sits on is named over the handle already, unless
         // the time is unset.
