@@ -1,5 +1,6 @@
 #include "ConfigurationMoves.h"
 #include "MainViewHarness.h"
+#include "PageMovesTest.h"
 #include "SimMouse.h"
 #include "SimNordic54Mouse.h"
 #include "TestMain.h"
@@ -200,9 +201,20 @@ const Moves::Pages Pages = {
     {"parameters", Oskel, Moves::Kind::Mouse, 23, 0, QStringLiteral("msParameterPage"), false, seedParameters,
      parametersShown, parametersHeld, inArea(SimNordic54Mouse::PressDelay),
      [](Moves& moves) { moves.clickAcross(QStringLiteral("debounceMark16"), 0.5); }},
-    {"settings", Oskel, Moves::Kind::Mouse, 24, 0, QStringLiteral("msSettingPage"), false, seedSleep,
-     [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); }, sleepHeld,
-     inArea(SleepTimeOffset), [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }, {}, {},
+    {"settings",
+     Oskel,
+     Moves::Kind::Mouse,
+     24,
+     0,
+     QStringLiteral("msSettingPage"),
+     false,
+     seedSleep,
+     [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); },
+     sleepHeld,
+     inArea(SleepTimeOffset),
+     [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); },
+     {},
+     {},
      [](Moves& moves) { writeIn(moves, 2, SleepTimeOffset, QByteArray(1, 10)); }},
     {"remap", Oskel, Moves::Kind::Mouse, 21, 0, QStringLiteral("msRemapPage"), false, seedButtons, buttonsShown,
      buttonsHeld, inArea(KeyRecordsOffset), changeButtons},
@@ -211,26 +223,16 @@ const Moves::Pages Pages = {
 } // namespace
 
 // Every mouse page that shows a configuration's values, under every move of
-// the configuration (ConfigurationMoves): each ends showing what the mouse
-// holds in the configuration the window names, and a change lands whole in
-// one configuration.
-class TestMousePagesShowWhereTheDeviceIs : public QObject
+// the configuration.
+class TestMousePagesShowWhereTheDeviceIs : public PageMovesTest
 {
     Q_OBJECT
 
-    ConfigurationMoves moves;
-
-private slots:
-    void init() { ConfigurationMoves::init(); }
-    void cleanup() { moves.cleanup(); }
-    void pageEndsWhereTheWindowSays_data() { ConfigurationMoves::addRows(Pages); }
-    void pageEndsWhereTheWindowSays() { moves.run(Pages); }
-    void pageEndsWhereTheDeviceIsAfterCrossedSwitches_data() { ConfigurationMoves::addCrossingRows(Pages); }
-    void pageEndsWhereTheDeviceIsAfterCrossedSwitches() { moves.runCrossing(Pages); }
-    void programActEndsWhereTheDeviceIs_data() { ConfigurationMoves::addActRows(Pages); }
-    void programActEndsWhereTheDeviceIs() { moves.runAct(Pages); }
-    void noNameStandsOverTheValuesLeft_data() { ConfigurationMoves::addNamingRows(Pages); }
-    void noNameStandsOverTheValuesLeft() { moves.runNaming(Pages); }
+public:
+    TestMousePagesShowWhereTheDeviceIs()
+        : PageMovesTest(Pages)
+    {
+    }
 };
 
 TAVIX_TEST_MAIN(TestMousePagesShowWhereTheDeviceIs)

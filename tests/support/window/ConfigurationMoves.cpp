@@ -604,7 +604,7 @@ void ConfigurationMoves::addActRows(const Pages& pages)
     const char* const moments[] = {"before", "during", "after"};
     for (int row = 0; row < int(pages.size()); ++row) {
         const Page& page = pages[std::size_t(row)];
-        if (!page.seedThird || !page.everyThirdRow)
+        if (!page.seedThird)
             continue;
         for (int act = TileOfTheThird; act <= ApplicationBindingsSwitch; ++act) {
             for (int at = ReportBefore; at <= ReportAfter; ++at)
@@ -780,7 +780,7 @@ void ConfigurationMoves::addNamingRows(const Pages& pages)
                                  "a third configuration added"};
     for (int row = 0; row < int(pages.size()); ++row) {
         const Page& page = pages[std::size_t(row)];
-        if (!page.seedThird || !page.everyThirdRow)
+        if (!page.seedThird)
             continue;
         for (int move = 0; move < 3; ++move)
             QTest::addRow("%s: %s, its read held", page.name, moves[move]) << row << move;

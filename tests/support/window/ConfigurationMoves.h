@@ -65,9 +65,6 @@ public:
         // Configuration 2 given values of its own, for the rows with a third
         // configuration (none: the page has none of them).
         std::function<void(ConfigurationMoves&)> seedThird = {};
-        // Whether the act and naming tables run on a page that seeds a third
-        // configuration as well as the crossing rows; they take long.
-        bool everyThirdRow = true;
     };
     using Pages = std::vector<Page>;
 

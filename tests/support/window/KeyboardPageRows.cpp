@@ -1,11 +1,10 @@
+#include "KeyboardPageRows.h"
+
 #include "CheckingBuild.h"
-#include "ConfigurationMoves.h"
 #include "KeyItems.h"
 #include "KeyboardLightingMemory.h"
 #include "SimFirmware.h"
 #include "SimModel.h"
-#include "TestMain.h"
-
 #include "devices/DeviceManager.h"
 #include "keyboard/KBLightingManager.h"
 #include "keyboard/KBTravelDistanceManager.h"
@@ -296,50 +295,67 @@ const QString Korrin = QStringLiteral("Korrin K104");
 const QString Diy = QStringLiteral("K680diy 75");
 const QString LightingPage = QStringLiteral("kbLightingPage");
 
-const Moves::Pages Pages = {
-    {"lighting", Korrin, Moves::Kind::Keyboard, -1, 0, LightingPage, true, seedBreathing, lightShown, breathingHeld,
-     inProfileAt(BreathingOffset), changeLight, lightingLoaded, {}, seedThirdBreathing, false},
-    {"side lights", Diy, Moves::Kind::Keyboard, -1, 1, LightingPage, true, seedSideLights, lightShown, sideLightHeld,
-     inProfileAt(SideBreathingOffset), changeLight},
-    {"indicator", Diy, Moves::Kind::Keyboard, -1, 2, LightingPage, true, seedIndicator, lightShown, indicatorHeld,
-     inProfileAt(Lighting::AtmosphereLight), changeLight},
-    {"travel", QStringLiteral("Morvi HE87"), Moves::Kind::Keyboard, 5, 0, QStringLiteral("kbTravelDistancePage"), true,
-     seedTravel, travelShown, travelHeld, travelOfAIn, changeTravel, travelLoaded, chooseKeyA},
-    {"performance", Korrin, Moves::Kind::Keyboard, 1, 0, QStringLiteral("kbPerformancePage"), false,
-     seedPerformanceWord, performanceShown, performanceHeld, inProfileAt(SleepAndPerformanceOffset),
-     [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("performanceCard1"))); }},
-    {"settings", Korrin, Moves::Kind::Keyboard, 4, 0, QStringLiteral("kbSettingPage"), false, seedPerformanceWord,
-     [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); }, sleepHeld,
-     inProfileAt(SleepAndPerformanceOffset),
-     [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); }, {}, {}, seedThirdWord},
-    {"remap", Korrin, Moves::Kind::Keyboard, 2, 0, QStringLiteral("kbRemapPage"), true, seedKeys, keysShown, keysHeld,
-     keyRecordOfAIn, changeKeys, remapLoaded, chooseKeyA},
-};
-
 } // namespace
 
-// Every keyboard page that shows a configuration's values, under every move
-// of the configuration (ConfigurationMoves): each ends showing what the
-// keyboard holds in the profile the window names, and a change lands whole
-// in one profile.
-class TestKeyboardPagesShowWhereTheDeviceIs : public QObject
+// A test for each group, so that they run beside each other.
+const ConfigurationMoves::Pages& KeyboardPageRows::lightingPages()
 {
-    Q_OBJECT
+    static const Moves::Pages pages = {
+        {"lighting",
+         Korrin,
+         Moves::Kind::Keyboard,
+         -1,
+         0,
+         LightingPage,
+         true,
+         seedBreathing,
+         lightShown,
+         breathingHeld,
+         inProfileAt(BreathingOffset),
+         changeLight,
+         lightingLoaded,
+         {},
+         seedThirdBreathing},
+        {"side lights", Diy, Moves::Kind::Keyboard, -1, 1, LightingPage, true, seedSideLights, lightShown,
+         sideLightHeld, inProfileAt(SideBreathingOffset), changeLight},
+        {"indicator", Diy, Moves::Kind::Keyboard, -1, 2, LightingPage, true, seedIndicator, lightShown, indicatorHeld,
+         inProfileAt(Lighting::AtmosphereLight), changeLight},
+    };
+    return pages;
+}
 
-    ConfigurationMoves moves;
+const ConfigurationMoves::Pages& KeyboardPageRows::keyPages()
+{
+    static const Moves::Pages pages = {
+        {"travel", QStringLiteral("Morvi HE87"), Moves::Kind::Keyboard, 5, 0, QStringLiteral("kbTravelDistancePage"),
+         true, seedTravel, travelShown, travelHeld, travelOfAIn, changeTravel, travelLoaded, chooseKeyA},
+        {"remap", Korrin, Moves::Kind::Keyboard, 2, 0, QStringLiteral("kbRemapPage"), true, seedKeys, keysShown,
+         keysHeld, keyRecordOfAIn, changeKeys, remapLoaded, chooseKeyA},
+    };
+    return pages;
+}
 
-private slots:
-    void init() { ConfigurationMoves::init(); }
-    void cleanup() { moves.cleanup(); }
-    void pageEndsWhereTheWindowSays_data() { ConfigurationMoves::addRows(Pages); }
-    void pageEndsWhereTheWindowSays() { moves.run(Pages); }
-    void pageEndsWhereTheDeviceIsAfterCrossedSwitches_data() { ConfigurationMoves::addCrossingRows(Pages); }
-    void pageEndsWhereTheDeviceIsAfterCrossedSwitches() { moves.runCrossing(Pages); }
-    void programActEndsWhereTheDeviceIs_data() { ConfigurationMoves::addActRows(Pages); }
-    void programActEndsWhereTheDeviceIs() { moves.runAct(Pages); }
-    void noNameStandsOverTheValuesLeft_data() { ConfigurationMoves::addNamingRows(Pages); }
-    void noNameStandsOverTheValuesLeft() { moves.runNaming(Pages); }
-};
-
-TAVIX_TEST_MAIN(TestKeyboardPagesShowWhereTheDeviceIs)
-#include "tst_keyboardpagesshowwherethedeviceis.moc"
+const ConfigurationMoves::Pages& KeyboardPageRows::settingsPages()
+{
+    static const Moves::Pages pages = {
+        {"performance", Korrin, Moves::Kind::Keyboard, 1, 0, QStringLiteral("kbPerformancePage"), false,
+         seedPerformanceWord, performanceShown, performanceHeld, inProfileAt(SleepAndPerformanceOffset),
+         [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("performanceCard1"))); }},
+        {"settings",
+         Korrin,
+         Moves::Kind::Keyboard,
+         4,
+         0,
+         QStringLiteral("kbSettingPage"),
+         false,
+         seedPerformanceWord,
+         [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); },
+         sleepHeld,
+         inProfileAt(SleepAndPerformanceOffset),
+         [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); },
+         {},
+         {},
+         seedThirdWord},
+    };
+    return pages;
+}
