@@ -1,9 +1,8 @@
-#include "ConfigurationMoves.h"
+#include "MousePageRows.h"
+
 #include "MainViewHarness.h"
-#include "PageMovesTest.h"
 #include "SimMouse.h"
 #include "SimNordic54Mouse.h"
-#include "TestMain.h"
 
 #include "devices/DeviceManager.h"
 #include "mouse/MSRemapManager.h"
@@ -191,49 +190,45 @@ QString sleepHeld(const Moves& moves, int configuration)
 
 const QString Oskel = QStringLiteral("Oskel X1");
 
-const Moves::Pages Pages = {
-    {"DPI", Oskel, Moves::Kind::Mouse, -1, 0, QStringLiteral("msDpiPage"), false, seedDpi, dpiShown, dpiHeld,
-     inArea(SimNordic54Mouse::DpiRecord), [](Moves& moves) { moves.harness().click(dpiCell(moves, 0)); }},
-    {"performance", Oskel, Moves::Kind::Mouse, 22, 0, QStringLiteral("msPerformancePage"), false,
-     [](Moves& moves) { writeIn(moves, 1, SimNordic54Mouse::ReturnRate, QByteArray(1, 0x02)); }, rateShown, rateHeld,
-     inArea(SimNordic54Mouse::ReturnRate),
-     [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("pollingRateOption5"))); }},
-    {"parameters", Oskel, Moves::Kind::Mouse, 23, 0, QStringLiteral("msParameterPage"), false, seedParameters,
-     parametersShown, parametersHeld, inArea(SimNordic54Mouse::PressDelay),
-     [](Moves& moves) { moves.clickAcross(QStringLiteral("debounceMark16"), 0.5); }},
-    {"settings",
-     Oskel,
-     Moves::Kind::Mouse,
-     24,
-     0,
-     QStringLiteral("msSettingPage"),
-     false,
-     seedSleep,
-     [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); },
-     sleepHeld,
-     inArea(SleepTimeOffset),
-     [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); },
-     {},
-     {},
-     [](Moves& moves) { writeIn(moves, 2, SleepTimeOffset, QByteArray(1, 10)); }},
-    {"remap", Oskel, Moves::Kind::Mouse, 21, 0, QStringLiteral("msRemapPage"), false, seedButtons, buttonsShown,
-     buttonsHeld, inArea(KeyRecordsOffset), changeButtons},
-};
-
 } // namespace
 
-// Every mouse page that shows a configuration's values, under every move of
-// the configuration.
-class TestMousePagesShowWhereTheDeviceIs : public PageMovesTest
+// A test for each group, so that they run beside each other.
+const ConfigurationMoves::Pages& MousePageRows::pointerPages()
 {
-    Q_OBJECT
+    static const Moves::Pages pages = {
+        {"DPI", Oskel, Moves::Kind::Mouse, -1, 0, QStringLiteral("msDpiPage"), false, seedDpi, dpiShown, dpiHeld,
+         inArea(SimNordic54Mouse::DpiRecord), [](Moves& moves) { moves.harness().click(dpiCell(moves, 0)); }},
+        {"performance", Oskel, Moves::Kind::Mouse, 22, 0, QStringLiteral("msPerformancePage"), false,
+         [](Moves& moves) { writeIn(moves, 1, SimNordic54Mouse::ReturnRate, QByteArray(1, 0x02)); }, rateShown,
+         rateHeld, inArea(SimNordic54Mouse::ReturnRate),
+         [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("pollingRateOption5"))); }},
+        {"parameters", Oskel, Moves::Kind::Mouse, 23, 0, QStringLiteral("msParameterPage"), false, seedParameters,
+         parametersShown, parametersHeld, inArea(SimNordic54Mouse::PressDelay),
+         [](Moves& moves) { moves.clickAcross(QStringLiteral("debounceMark16"), 0.5); }},
+    };
+    return pages;
+}
 
-public:
-    TestMousePagesShowWhereTheDeviceIs()
-        : PageMovesTest(Pages)
-    {
-    }
-};
-
-TAVIX_TEST_MAIN(TestMousePagesShowWhereTheDeviceIs)
-#include "tst_mousepagesshowwherethedeviceis.moc"
+const ConfigurationMoves::Pages& MousePageRows::settingsAndRemapPages()
+{
+    static const Moves::Pages pages = {
+        {"settings",
+         Oskel,
+         Moves::Kind::Mouse,
+         24,
+         0,
+         QStringLiteral("msSettingPage"),
+         false,
+         seedSleep,
+         [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeValue")); },
+         sleepHeld,
+         inArea(SleepTimeOffset),
+         [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); },
+         {},
+         {},
+         [](Moves& moves) { writeIn(moves, 2, SleepTimeOffset, QByteArray(1, 10)); }},
+        {"remap", Oskel, Moves::Kind::Mouse, 21, 0, QStringLiteral("msRemapPage"), false, seedButtons, buttonsShown,
+         buttonsHeld, inArea(KeyRecordsOffset), changeButtons},
+    };
+    return pages;
+}
