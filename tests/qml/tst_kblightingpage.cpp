@@ -167,6 +167,25 @@ class TestKBLightingPage : public QObject
     }
 
     // Breathing (101) current, in the one colour of its trend slot.
+    // "Office" on breathing and "Second" in the keyboard, plugged in, its
+    // lighting page opened; the window's configurations once they list both,
+    // null when the page or the list did not come.
+    ConfigureManager* openOnOfficeAndSecond(ViewHandler* view, WiredKeyboard& keyboard, LightingPage* opened)
+    {
+        seedBreathing(keyboard);
+        seedSecondProfile(keyboard);
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + ProfileNameOffset,
+                                      QByteArray("Office").leftJustified(16, '\0'));
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + ProfileNameOffset,
+                                      QByteArray("Second").leftJustified(16, '\0'));
+        keyboard.plugIn();
+        openLightingPage(view, opened);
+        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        const bool listed =
+            QTest::qWaitFor([configurations] { return configurations->findConfigIndexById(1) >= 0; }, ScanTimeoutMs);
+        return opened->manager && listed ? configurations : nullptr;
+    }
+
     static void seedBreathing(SimModel& keyboard)
     {
         keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("65325000")}});
@@ -257,10 +276,18 @@ class TestKBLightingPage : public QObject
     void typeRed(ViewHandler* view, char digit, bool sent = true)
     {
         // A reload for the profile the keyboard moved to shows no field
-        // until its values are in.
+        // until its values are in: a field hidden as it is clicked takes no
+        // typing, and the user clicks it again once it is back.
         QQuickItem* red = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((red = shown(QStringLiteral("channelR"))) != nullptr, ScanTimeoutMs);
-        DevicePageWindow::bringIntoView(red);
+        const auto taken = [this, &red] {
+            red = shown(QStringLiteral("channelR"));
+            if (!red)
+                return false;
+            DevicePageWindow::bringIntoView(red);
+            harness.click(red);
+            return red->hasActiveFocus();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(taken(), ScanTimeoutMs);
         harness.typeInto(red, QString(QLatin1Char(digit)), sent);
     }
 
@@ -803,18 +830,9 @@ private slots:
         ViewHandler* view = startWindow();
         QVERIFY(view);
         WiredKeyboard keyboard(hid, QStringLiteral("Morvi HE87"));
-        seedBreathing(keyboard);
-        seedSecondProfile(keyboard);
-        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + ProfileNameOffset,
-                                      QByteArray("Office").leftJustified(16, '\0'));
-        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + ProfileNameOffset,
-                                      QByteArray("Second").leftJustified(16, '\0'));
-        keyboard.plugIn();
         LightingPage opened;
-        openLightingPage(view, &opened);
-        QVERIFY(opened.manager);
-        ConfigureManager* configurations = view->deviceListManager()->configureManager();
-        QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+        ConfigureManager* configurations = openOnOfficeAndSecond(view, keyboard, &opened);
+        QVERIFY(configurations);
         const auto switchTo = [configurations](int id) {
             return configurations->setDeviceDefaultConfig(configurations->findConfigIndexById(id));
         };
@@ -829,13 +847,8 @@ private slots:
         QVERIFY(requestsAnswered(*opened.page->currentDevice()));
 
         // The read of "Office"'s modes waits; the switch before it goes.
-        const SimFirmware& firmware = keyboard.firmware;
         const quint32 office = firstBreathing();
-        keyboard.device->holdRequestsFrom([&firmware, office](const QByteArray& request) {
-            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
-            return memory && !memory->write && memory->address <= office
-                && office < memory->address + quint32(memory->count);
-        });
+        keyboard.holdFromReadOf(office);
         const auto release = qScopeGuard([&keyboard] { keyboard.device->holdRequests(false); });
         QStringList underOffice;
         const auto look = [&] {
@@ -880,18 +893,9 @@ private slots:
         ViewHandler* view = startWindow();
         QVERIFY(view);
         WiredKeyboard keyboard(hid, QStringLiteral("Morvi HE87"));
-        seedBreathing(keyboard);
-        seedSecondProfile(keyboard);
-        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + ProfileNameOffset,
-                                      QByteArray("Office").leftJustified(16, '\0'));
-        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + ProfileNameOffset,
-                                      QByteArray("Second").leftJustified(16, '\0'));
-        keyboard.plugIn();
         LightingPage opened;
-        openLightingPage(view, &opened);
-        QVERIFY(opened.manager);
-        ConfigureManager* configurations = view->deviceListManager()->configureManager();
-        QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+        ConfigureManager* configurations = openOnOfficeAndSecond(view, keyboard, &opened);
+        QVERIFY(configurations);
         QTRY_VERIFY(opened.manager->showsValues() && opened.manager->loaded());
         QTRY_VERIFY(!opened.page->dataHandler()->busy());
         QVERIFY(shown(QStringLiteral("keyboardArea")));

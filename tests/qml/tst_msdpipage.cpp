@@ -573,12 +573,7 @@ private slots:
         two.mouse->firmware.writeMemory(two.mouse->area(1) + SimNordic54Mouse::DpiLevel,
                                         QByteArray(1, char(chosen - 1)));
         QCOMPARE(two.dpi->gridViewIndex(), 2);
-        const SimFirmware& firmware = two.mouse->firmware;
-        two.mouse->device->holdRequestsFrom([&firmware, second](const QByteArray& request) {
-            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
-            return memory && !memory->write && memory->address <= second
-                && second < memory->address + quint32(memory->count);
-        });
+        two.mouse->holdFromReadOf(second);
         const auto inUse = [this] {
             return MainViewHarness::visualChild(page(), QStringLiteral("currentDpi"))->property("text").toString();
         };
@@ -613,12 +608,7 @@ private slots:
         ConfigureManager* configurations = two.view->deviceListManager()->configureManager();
         QTRY_COMPARE(configurations->curConfigName(), QStringLiteral("Office"));
         const quint32 second = two.mouse->area(1) + SimNordic54Mouse::DpiRecord;
-        const SimFirmware& firmware = two.mouse->firmware;
-        two.mouse->device->holdRequestsFrom([&firmware, second](const QByteArray& request) {
-            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
-            return memory && !memory->write && memory->address <= second
-                && second < memory->address + quint32(memory->count);
-        });
+        two.mouse->holdFromReadOf(second);
         const auto gridShown = [this] {
             QQuickItem* grid = MainViewHarness::visualChild(page(), QStringLiteral("dpiLevelGrid"));
             return grid && grid->isVisible() && grid->opacity() > 0;
@@ -741,12 +731,7 @@ private slots:
         QQuickItem* input = valueInput();
         ToastLog toastLog(two.view->promptManager());
 
-        const SimFirmware& firmware = two.mouse->firmware;
-        two.mouse->device->holdRequestsFrom([&firmware, second](const QByteArray& request) {
-            const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
-            return memory && !memory->write && memory->address <= second
-                && second < memory->address + quint32(memory->count);
-        });
+        two.mouse->holdFromReadOf(second);
         two.mouse->pressConfigurationButton(1);
         QTRY_VERIFY_WITH_TIMEOUT(two.mouse->device->requestsWaiting() > 0, ScanTimeoutMs);
         QVERIFY(!input->isVisible());

@@ -151,17 +151,8 @@ private slots:
         QVERIFY(window.openPage(SettingsModule));
         QTRY_VERIFY_WITH_TIMEOUT(!textOf("sleepTimeValue").isEmpty(), OpenTimeoutMs);
         QVERIFY(window.settle());
-        ToastLog toasts(window.page()->promptManager());
-        window.click(shown("factoryReset"));
-        QTRY_VERIFY(window.visible("confirmReset"));
-        window.click(MainViewHarness::visualChild(shown("confirmReset"), QStringLiteral("confirmButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(), QStringList {"success: Factory reset successful"}, OpenTimeoutMs);
-        QVERIFY(window.settle());
-        BaseDevice* mouse = window.page()->currentDevice();
-        ConfigureManager* configurations = window.view()->deviceListManager()->configureManager();
-        QVERIFY(mouse && mouse->getCurConfigRecord() >= 0);
-        QCOMPARE(configurations->currentConfigId(), mouse->getCurConfigRecord());
-        QVERIFY(!configurations->curConfigName().isEmpty());
+        const QString fault = window.confirmFactoryReset();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         QVERIFY(window.enterFromHome());
         QVERIFY(window.enterModule(SettingsModule));

@@ -487,11 +487,7 @@ void TestOverviewManager::rowsComeFromOneConfiguration()
         QCOMPARE(keyboard->enterCurrentConfiguration().index, 0);
     }
     const quint32 firstName = SimFirmware::keyboardProfilePage(0) + NameOffset;
-    plugged.device->holdRequestsFrom([&firmware, firstName](const QByteArray& request) {
-        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
-        return memory && !memory->write && memory->address <= firstName
-            && firstName < memory->address + quint32(memory->count);
-    });
+    plugged.holdFromReadOf(firstName);
     const auto release = qScopeGuard([&plugged] { plugged.device->holdRequests(false); });
 
     OverviewUnderTest fixture;

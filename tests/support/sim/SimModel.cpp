@@ -36,6 +36,15 @@ void SimModel::pressProfileButton(int profile)
     pressProfileButtons({profile});
 }
 
+void SimModel::holdFromReadOf(quint32 address)
+{
+    device->holdRequestsFrom([this, address](const QByteArray& request) {
+        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+        return memory && !memory->write && memory->address <= address
+            && address < memory->address + quint32(memory->count);
+    });
+}
+
 void SimModel::pressProfileButtons(const QList<int>& profiles)
 {
     const ModelData::CatalogueEntry* entry = ModelData::findModel(m_model);

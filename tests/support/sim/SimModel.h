@@ -52,6 +52,10 @@ struct SimModel
     // The button pressed to each profile in turn, faster than the program
     // reads the reports: they wait queued, the last one's profile selected.
     void pressProfileButtons(const QList<int>& profiles);
+    // The program's requests go through until the first read of the memory
+    // that holds address: it waits, and every request after it, until
+    // device->holdRequests(false).
+    void holdFromReadOf(quint32 address);
 
     std::shared_ptr<SimDevice> device;
     SimFirmware firmware;

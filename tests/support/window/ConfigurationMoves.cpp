@@ -351,12 +351,7 @@ void ConfigurationMoves::tileClickedAt(int moment)
 void ConfigurationMoves::holdThePagesRead()
 {
     const quint32 address = m_page->heldAt(*this, 0);
-    const SimFirmware& firmware = m_device->firmware;
-    m_device->device->holdRequestsFrom([&firmware, address](const QByteArray& request) {
-        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
-        return memory && !memory->write && memory->address <= address
-            && address < memory->address + quint32(memory->count);
-    });
+    m_device->holdFromReadOf(address);
 }
 
 // The page's read of configuration 0 begun, the device's own switch waits
@@ -805,12 +800,7 @@ void ConfigurationMoves::runNaming(const Pages& pages)
 
     // The page's read of the configuration entered waits on the device.
     const quint32 address = m_page->heldAt(*this, entered);
-    const SimFirmware& firmware = m_device->firmware;
-    m_device->device->holdRequestsFrom([&firmware, address](const QByteArray& request) {
-        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
-        return memory && !memory->write && memory->address <= address
-            && address < memory->address + quint32(memory->count);
-    });
+    m_device->holdFromReadOf(address);
     const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
     QStringList underName;
     const auto look = [&] {

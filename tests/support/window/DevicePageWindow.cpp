@@ -6,12 +6,15 @@
 #include "KeyItems.h"
 #include "RequestsAnswered.h"
 #include "SceneStill.h"
+#include "ToastLog.h"
+#include "core/BaseDevice.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "settings/ConfigureManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QCoreApplication>
@@ -239,6 +242,31 @@ bool DevicePageWindow::visible(const QString& objectName) const
 {
     QQuickItem* item = shown(objectName);
     return item && item->isVisible();
+}
+
+QString DevicePageWindow::confirmFactoryReset() const
+{
+    const ToastLog toasts(m_page->promptManager());
+    click(shown(QStringLiteral("factoryReset")));
+    if (!QTest::qWaitFor([this] { return visible(QStringLiteral("confirmReset")); }, OpenTimeoutMs))
+        return QStringLiteral("no confirmation asked");
+    click(MainViewHarness::visualChild(shown(QStringLiteral("confirmReset")), QStringLiteral("confirmButton")));
+    const QStringList succeeded {QStringLiteral("success: Factory reset successful")};
+    if (!QTest::qWaitFor([&toasts, &succeeded] { return toasts.shown() == succeeded; }, OpenTimeoutMs))
+        return QStringLiteral("told: ") + toasts.shown().join(QStringLiteral(" | "));
+    QString fault;
+    if (!settle(&fault))
+        return fault;
+    BaseDevice* device = m_page->currentDevice();
+    const ConfigureManager* configurations = m_view->deviceListManager()->configureManager();
+    if (!device || device->getCurConfigRecord() < 0)
+        return QStringLiteral("the device object knows no configuration");
+    if (configurations->currentConfigId() != device->getCurConfigRecord() || configurations->curConfigName().isEmpty())
+        return QStringLiteral("the window names %1 \"%2\", the device object is in %3")
+            .arg(configurations->currentConfigId())
+            .arg(configurations->curConfigName())
+            .arg(device->getCurConfigRecord());
+    return {};
 }
 
 // Scrolls the page that holds the item until the item is in its view, as a

@@ -59,6 +59,10 @@ public:
     // Whether that item exists and is visible; dialogs and the overview's
     // panels exist only while they show.
     bool visible(const QString& objectName) const;
+    // On the settings page: clicks "Factory reset" and confirms it. Empty
+    // once the reset said it succeeded, the window came to rest and names
+    // the configuration the device object is in; otherwise what went wrong.
+    QString confirmFactoryReset() const;
     // A left click at a fraction of the item's width, half way down, once
     // the page holding it is scrolled to show it.
     void click(QQuickItem* target, qreal across = 0.5) const;
