@@ -23,8 +23,8 @@ struct TAVIX_DEVICE_EXPORT MouseKept
     // entries that follow the configuration move with it.
     MouseMemoryMap m_mouseAddresses;
     // The levels of a DPI-list write that lets go of the device between its
-    // records, under the device lock: readers answer them meanwhile. The
-    // writes themselves take m_dpiListWrite in turn.
+    // records, under the device lock: readers answer them meanwhile. Set
+    // under m_dpiListWrite too, which the kept values' copy takes.
     QVariantMap m_dpiListWriting;
 };
 

@@ -166,8 +166,13 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
         qCDebug(lcDevice) << "setDPIListInfo: levels the records cannot hold" << map;
         return false;
     }
-    const std::lock_guard<std::mutex> writing(m_dpiListWrite);
     const DeviceLock lock(this);
+    // Another levels write between its records finishes first. It waits with
+    // the device freed, and so does this one below: holding no other lock
+    // as the device lock is taken again, two writers cannot hold each other
+    // up.
+    while (m_dpiListBetweenRecords)
+        pauseFreeingLock(MouseTiming::current().dpiListPauseMs);
     if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! ", LogTail::None))
         return false;
     const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
@@ -180,14 +185,25 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
     // The X record carries the level in use.
     m_curDpiGear = map.value(QStringLiteral("CurDpiGear")).toInt();
     // Read back, the records give the levels in the form a read does.
-    m_dpiListWriting = MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
+    setLevelsBeingWritten(
+        MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap()));
     // The mouse takes the X record in first. The pause frees the device,
     // also of a caller's unit; meanwhile its readers answer the levels being
     // written.
+    m_dpiListBetweenRecords = true;
     pauseFreeingLock(MouseTiming::current().dpiListPauseMs);
-    m_dpiListWriting.clear();
+    m_dpiListBetweenRecords = false;
+    setLevelsBeingWritten({});
     m_dpiListCache.clear();
     return logged(writeMemory(yRecord, records->y), "setDPIListInfo Fail! ", LogTail::None);
+}
+
+// Taken for a moment, under the device lock: the kept values' copy may read
+// them from another thread.
+void MouseForNearLink::setLevelsBeingWritten(const QVariantMap& levels)
+{
+    const std::lock_guard<std::mutex> writing(m_dpiListWrite);
+    m_dpiListWriting = levels;
 }
 
 void MouseForNearLink::RecvSlot(unsigned char* report)

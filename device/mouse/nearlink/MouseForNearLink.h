@@ -56,6 +56,9 @@ private:
     using MemoryRead = bool (BaseProtocol::*)(ReportSpan, unsigned char);
     unsigned int readRadioAddress(MemoryRead read, quint32 address);
     void decodeStatus(const QByteArray& report);
+    void setLevelsBeingWritten(const QVariantMap& levels);
 
     MouseConfigLayout m_configLayout;
+    // Under the device lock: a levels write is between its two records.
+    bool m_dpiListBetweenRecords = false;
 };

@@ -26,7 +26,9 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -897,6 +899,47 @@ private slots:
         QVERIFY(settled(dpi));
         QCOMPARE(firmware.memory(SimMouse::YDpiRecord, 2).toHex(' '), QByteArray("20 03"));
         QVERIFY(toastTexts().isEmpty());
+    }
+
+    // A second levels write, a unit of another thread, made while the
+    // page's write pauses between its records: it waits for the first's Y
+    // record with the mouse freed, and then writes both of its own.
+    void aSecondLevelsWriteWaitsForTheFirstsRecords()
+    {
+        MouseTiming timing;
+        timing.dpiListPauseMs = 500;
+        MouseTiming::setForTest(timing);
+        const auto restore = qScopeGuard([] { MouseTiming::setForTest(MouseTiming {}); });
+        PluggedFamilyMouse mouse("Nimbra NL1", "wired");
+        QVERIFY(mouse.open());
+        SimFirmware& firmware = mouse.sim->firmware;
+        MSDpiManager dpi(mouse.device.get(), prompts.get(), "Nimbra NL1", "wired");
+        dpi.loadInfo();
+        dpi.getDpiInfoList();
+        QVERIFY(requestsAnswered(*mouse.device));
+        QVariantMap second;
+        {
+            const GuiExchangeCheck::TestOwnExchanges own;
+            second = mouse.device->getDPIListInfo().value("DataMap").toMap();
+        }
+        second.insert("Size", 2);
+        second.insert("CurDpiGear", 1);
+
+        QVERIFY(dpi.deleteDpiInfo(1));
+        QTRY_COMPARE(quint8(firmware.memory(RecordBytes.count, 1).at(0)) + 1, 4);
+        std::atomic<bool> written {false};
+        std::thread other([&mouse, &second, &written] {
+            written = mouse.device->inOneEntry([&] { return mouse.device->setDPIListInfo(second); });
+        });
+        const auto join = qScopeGuard([&other] { other.join(); });
+        QTRY_VERIFY_WITH_TIMEOUT(written, 4 * timing.dpiListPauseMs);
+        QVERIFY(settled(dpi));
+        QCOMPARE(quint8(firmware.memory(RecordBytes.count, 1).at(0)) + 1, 2);
+        const GuiExchangeCheck::TestOwnExchanges own;
+        const QVariantMap held = mouse.device->getDPIListInfo().value("DataMap").toMap();
+        QCOMPARE(held.value("Size").toInt(), 2);
+        for (const char* axis : {"DPIListX", "DPIListY"})
+            QCOMPARE(held.value(axis).toList().mid(0, 2), second.value(axis).toList().mid(0, 2));
     }
 
     // One value for both axes, or for one, snapped into the list.
