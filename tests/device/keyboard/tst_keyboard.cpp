@@ -216,9 +216,11 @@ private slots:
         QVERIFY(pressed);
 
         QTRY_VERIFY(!DeviceTestAccess::reportsWaiting(*m_device));
-        QVERIFY(requestsAnswered(*m_device));
         QCOMPARE(firmware().memory(SimFirmware::KeyboardProfileSelection + 1, 1), Bytes::of({1}));
-        QCOMPARE(m_device->getCurConfigRecord(), 1);
+        // Where the keyboard is is read on the runner once the report is
+        // decoded, the failed read asked again there.
+        QTRY_COMPARE(m_device->getCurConfigRecord(), 1);
+        QVERIFY(requestsAnswered(*m_device));
     }
 
     // At the real wait: a switch pauses, whether it succeeded or not; the
