@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -66,6 +67,33 @@ struct PluggedFamilyMouse
     std::unique_ptr<SimModel> sim;
     std::unique_ptr<BaseDevice> device;
     std::unique_ptr<RequestWorker> worker;
+};
+
+// A NearLink mouse whose levels writes pause pauseMs between their two
+// records, opened, and a DPI page over it with its levels read.
+struct NearLinkPausingLevels
+{
+    explicit NearLinkPausingLevels(int pause)
+        : pauseMs(pause)
+    {
+        MouseTiming timing;
+        timing.dpiListPauseMs = pauseMs;
+        MouseTiming::setForTest(timing);
+    }
+    ~NearLinkPausingLevels() { MouseTiming::setForTest(MouseTiming {}); }
+    bool open(PromptManager* prompts)
+    {
+        if (!mouse.open())
+            return false;
+        dpi.emplace(mouse.device.get(), prompts, "Nimbra NL1", "wired");
+        dpi->loadInfo();
+        dpi->getDpiInfoList();
+        return requestsAnswered(*mouse.device);
+    }
+
+    const int pauseMs;
+    PluggedFamilyMouse mouse {"Nimbra NL1", "wired"};
+    std::optional<MSDpiManager> dpi;
 };
 
 // Where the families keep their first configuration's level in use
@@ -876,17 +904,11 @@ private slots:
     // while the Y record waits.
     void theNearLinkPauseBetweenLevelRecordsHoldsNoOneUp()
     {
-        MouseTiming timing;
-        timing.dpiListPauseMs = 2000;
-        MouseTiming::setForTest(timing);
-        const auto restore = qScopeGuard([] { MouseTiming::setForTest(MouseTiming {}); });
-        PluggedFamilyMouse mouse("Nimbra NL1", "wired");
-        QVERIFY(mouse.open());
+        NearLinkPausingLevels paused(2000);
+        QVERIFY(paused.open(prompts.get()));
+        PluggedFamilyMouse& mouse = paused.mouse;
         SimFirmware& firmware = mouse.sim->firmware;
-        MSDpiManager dpi(mouse.device.get(), prompts.get(), "Nimbra NL1", "wired");
-        dpi.loadInfo();
-        dpi.getDpiInfoList();
-        QVERIFY(requestsAnswered(*mouse.device));
+        MSDpiManager& dpi = *paused.dpi;
         const QByteArray y = firmware.memory(SimMouse::YDpiRecord, 16);
 
         QVERIFY(dpi.deleteDpiInfo(1));
@@ -906,17 +928,11 @@ private slots:
     // record with the mouse freed, and then writes both of its own.
     void aSecondLevelsWriteWaitsForTheFirstsRecords()
     {
-        MouseTiming timing;
-        timing.dpiListPauseMs = 500;
-        MouseTiming::setForTest(timing);
-        const auto restore = qScopeGuard([] { MouseTiming::setForTest(MouseTiming {}); });
-        PluggedFamilyMouse mouse("Nimbra NL1", "wired");
-        QVERIFY(mouse.open());
+        NearLinkPausingLevels paused(500);
+        QVERIFY(paused.open(prompts.get()));
+        PluggedFamilyMouse& mouse = paused.mouse;
         SimFirmware& firmware = mouse.sim->firmware;
-        MSDpiManager dpi(mouse.device.get(), prompts.get(), "Nimbra NL1", "wired");
-        dpi.loadInfo();
-        dpi.getDpiInfoList();
-        QVERIFY(requestsAnswered(*mouse.device));
+        MSDpiManager& dpi = *paused.dpi;
         QVariantMap second;
         {
             const GuiExchangeCheck::TestOwnExchanges own;
@@ -932,7 +948,7 @@ private slots:
             written = mouse.device->inOneEntry([&] { return mouse.device->setDPIListInfo(second); });
         });
         const auto join = qScopeGuard([&other] { other.join(); });
-        QTRY_VERIFY_WITH_TIMEOUT(written, 4 * timing.dpiListPauseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(written, 4 * paused.pauseMs);
         QVERIFY(settled(dpi));
         QCOMPARE(quint8(firmware.memory(RecordBytes.count, 1).at(0)) + 1, 2);
         const GuiExchangeCheck::TestOwnExchanges own;
