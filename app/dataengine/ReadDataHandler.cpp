@@ -561,11 +561,12 @@ void ReadDataHandler::emitUnlessWritten(int taskType, int layerId, std::function
     const QPointer<BaseDevice> device(m_servedDevice);
     QVariantMap request = servedRequest;
     request.insert(AskedAgainKey, true);
-    runOnThreadOf(this, [this, device, request, taskType, layerId, emitAnswer = std::move(emitAnswer)] {
+    const RequestEffect effect = TaskEffects::of(taskType);
+    const quint64 heard = device ? device->reportsHeard() : 0;
+    auto judge = [this, device, request, effect, taskType, layerId, emitAnswer = std::move(emitAnswer)] {
         if (!device
             || (device->userWrites() == request.value(WritesKey).toULongLong()
-                && TaskEffects::of(taskType).answerStands(request.value(EntryKey).toULongLong(),
-                                                          device->entryCount()))) {
+                && effect.answerStands(request.value(EntryKey).toULongLong(), device->entryCount()))) {
             qCDebug(lcEngine) << "shown: task type" << taskType;
             emitAnswer();
             return;
@@ -583,9 +584,15 @@ void ReadDataHandler::emitUnlessWritten(int taskType, int layerId, std::function
                 queueLocked(request);
         }
         if (dropped)
-            reportDropped({{request, device, TaskEffects::of(taskType), {}}},
-                          tr("The device changed before the request was served."));
+            reportDropped({{request, device, effect, {}}}, tr("The device changed before the request was served."));
         m_workChanged.notify_all();
+    };
+    // A switch the device reported before the answer may not be decoded yet.
+    runOnThreadOf(this, [this, device, heard, effect, judge = std::move(judge)] {
+        if (device && effect.ofConfiguration())
+            device->afterReportsDecoded(heard, this, judge);
+        else
+            judge();
     });
 }
 

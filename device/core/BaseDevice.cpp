@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,8 @@ BaseDevice::~BaseDevice()
     closeDevice();
     m_replyCondition.wakeAll();
     letUpgraderGo();
+    // What waits on a report no longer decoded is judged with the device gone.
+    reportsDone(std::numeric_limits<quint64>::max());
 }
 
 BaseDevice::CatalogueValues BaseDevice::lookUp(const QString& name)
@@ -411,6 +415,8 @@ void BaseDevice::connectTransport()
                     [this, current, own, heard] {
                         if (current())
                             queueReport(own, heard);
+                        else
+                            reportsDone(heard);
                     },
                     Qt::QueuedConnection);
             }),
@@ -435,20 +441,58 @@ void BaseDevice::receiveReport(QByteArray report)
 
 void BaseDevice::queueReport(QByteArray report, quint64 heard)
 {
+    bool stopped = false;
     {
         const std::lock_guard<std::mutex> guard(m_reportsLock);
-        if (m_reportsStopped)
-            return;
-        m_pendingReports.emplace_back(std::move(report), heard);
+        stopped = m_reportsStopped;
+        if (!stopped)
+            m_pendingReports.emplace_back(std::move(report), heard);
     }
-    decodePendingReports();
+    if (stopped)
+        reportsDone(heard);
+    else
+        decodePendingReports();
 }
 
 void BaseDevice::stopDecodingReports()
 {
-    const std::lock_guard<std::mutex> guard(m_reportsLock);
-    m_reportsStopped = true;
-    m_pendingReports.clear();
+    {
+        const std::lock_guard<std::mutex> guard(m_reportsLock);
+        m_reportsStopped = true;
+        m_pendingReports.clear();
+    }
+    reportsDone(m_reportsHeard);
+}
+
+void BaseDevice::afterReportsDecoded(quint64 heard, QObject* context, std::function<void()> then)
+{
+    {
+        const std::lock_guard<std::mutex> guard(m_reportsLock);
+        if (m_reportsDone < heard) {
+            m_afterDecode.push_back({heard, context, std::move(then)});
+            return;
+        }
+    }
+    then();
+}
+
+// Posted, not run: what waited is judged after the decoding, outside the
+// device lock it runs under.
+void BaseDevice::reportsDone(quint64 heard)
+{
+    std::vector<AfterDecode> due;
+    {
+        const std::lock_guard<std::mutex> guard(m_reportsLock);
+        m_reportsDone = std::max(m_reportsDone, heard);
+        const auto waiting = std::stable_partition(m_afterDecode.begin(), m_afterDecode.end(),
+                                                   [this](const AfterDecode& after) { return after.heard > m_reportsDone; });
+        std::move(waiting, m_afterDecode.end(), std::back_inserter(due));
+        m_afterDecode.erase(waiting, m_afterDecode.end());
+    }
+    for (AfterDecode& after : due) {
+        if (after.context)
+            invokeOrdered(after.context, std::move(after.then), Qt::QueuedConnection);
+    }
 }
 
 // Reports wait while another thread holds the device: its release brings
@@ -474,7 +518,7 @@ void BaseDevice::decodePendingReports()
         m_reportLength = length;
         RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
         m_reportLength = HidReport::Size;
-        m_decodedReport = std::numeric_limits<quint64>::max();
+        reportsDone(std::exchange(m_decodedReport, std::numeric_limits<quint64>::max()));
     }
 }
 

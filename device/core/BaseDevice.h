@@ -695,6 +695,15 @@ public:
     // waits to be decoded, is dropped unread. Only the answers of what was
     // asked are served then.
     void stopDecodingReports();
+    // The number of the last report this object heard the device send. A
+    // read's answer that came after such a report is judged only once the
+    // report is decoded (afterReportsDecoded): a switch it carries may have
+    // made the answer stale.
+    quint64 reportsHeard() const { return m_reportsHeard; }
+    // Runs then on this thread once every report numbered up to heard is
+    // decoded, or dropped unread; at once if they are. A report waits while
+    // another thread holds the device, and the answer with it.
+    void afterReportsDecoded(quint64 heard, QObject* context, std::function<void()> then);
 
     // The device reads a report decoder needs (the DPI list, a profile's
     // name) run where the device's exchanges run: the device-data worker
@@ -1178,6 +1187,9 @@ private:
     // heard: the report's number in m_reportsHeard.
     void queueReport(QByteArray report, quint64 heard);
     void decodePendingReports();
+    // The reports numbered up to heard are decoded or dropped: what waited
+    // on them runs.
+    void reportsDone(quint64 heard);
     // Asks the device, on the worker, which configuration it is in, once
     // per device however many reports ask; a move found is told as the
     // device's own switch is.
@@ -1219,6 +1231,16 @@ private:
     std::atomic<quint64> m_heardAtSelection {0};
     quint64 m_selectionAsk = 0;
     bool m_reportsStopped = false;
+    // Under m_reportsLock: the number up to which every report is decoded or
+    // dropped, and what waits for a larger one.
+    struct AfterDecode
+    {
+        quint64 heard;
+        QPointer<QObject> context;
+        std::function<void()> then;
+    };
+    quint64 m_reportsDone = 0;
+    std::vector<AfterDecode> m_afterDecode;
     RequestRunner requestRunner() const;
     mutable std::mutex m_runnerLock;
     RequestRunner m_requestRunner;
@@ -1272,15 +1294,22 @@ void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, const R
         [this, guard, read, answer, effect] {
             const quint64 entry = entryCount();
             auto result = std::invoke(read, *this);
+            const quint64 heard = reportsHeard();
             invokeOrdered(
                 this,
-                [this, guard, read, answer, effect, entry, result] {
-                    if (!guard)
-                        return;
-                    if (effect.answerStands(entry, entryCount()))
-                        answer(result);
+                [this, guard, read, answer, effect, entry, heard, result] {
+                    const auto judge = [this, guard, read, answer, effect, entry, result] {
+                        if (!guard)
+                            return;
+                        if (effect.answerStands(entry, entryCount()))
+                            answer(result);
+                        else
+                            askRequest(guard.data(), read, answer, effect);
+                    };
+                    if (effect.ofConfiguration())
+                        afterReportsDecoded(heard, this, judge);
                     else
-                        askRequest(guard.data(), read, answer, effect);
+                        judge();
                 },
                 Qt::QueuedConnection);
         },

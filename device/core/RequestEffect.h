@@ -73,6 +73,7 @@ public:
     bool afterSwitch() const { return m_afterSwitch; }
     bool replacesAfterSwitch() const { return m_replacesAfterSwitch; }
     bool settles() const { return m_settles; }
+    bool ofConfiguration() const { return m_ofConfiguration; }
     // The one rule for a read's answer: entryAtStart is the device's entry
     // count as the read began, entryNow its count as the answer arrives.
     bool answerStands(quint64 entryAtStart, quint64 entryNow) const

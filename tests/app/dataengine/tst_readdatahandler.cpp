@@ -1,6 +1,8 @@
 #include "TestMain.h"
 
 #include "AreaMoves.h"
+#include "DeviceTakenElsewhere.h"
+#include "DeviceTestAccess.h"
 #include "EngineUnderTest.h"
 #include "GuiExchangeCheck.h"
 #include "LogCapture.h"
@@ -23,6 +25,9 @@
 #include <thread>
 
 namespace {
+
+// The word of a keyboard profile's settings page that holds its sleep time.
+constexpr quint32 SleepWord = 0x30;
 
 using Request = void (*)(ReadDataHandler&);
 
@@ -694,6 +699,47 @@ private slots:
         QVERIFY(requestsAnswered(keyboard.device()));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(0).toMap().value("SleepTime").toInt(), 10);
+        engine.releaseDevice(&keyboard.device());
+    }
+
+    // The keyboard's own switch sent while the settings read waits on it,
+    // its report still undecoded as the answer comes back (another thread
+    // took the keyboard as the read let go): the answer is judged after the
+    // switch, and only profile 1's sleep time is shown.
+    void aReadsAnswerWaitsForTheSwitchSentBeforeIt()
+    {
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open());
+        keyboard.firmware().seedKeyboardProfiles(0, {{SleepWord, QByteArray("\x05\x00\x00\x00", 4)}});
+        keyboard.firmware().writeMemory(SimFirmware::keyboardProfilePage(1) + SleepWord, QByteArray("\x2d\x00\x00\x00", 4));
+        {
+            const GuiExchangeCheck::TestOwnExchanges setUp;
+            keyboard.device().getCurConfig();
+            QCOMPARE(keyboard.device().getCurConfigRecord(), 0);
+        }
+        ReadDataHandler engine;
+        engine.setDevice(&keyboard.device());
+        engine.start();
+        QSignalSpy answers(&engine, &ReadDataHandler::emitKBSetInfoListChanged);
+        keyboard.holdFromReadOf(SimFirmware::keyboardProfilePage(0) + SleepWord);
+        engine.setReadKBSetInfo();
+        QTRY_VERIFY(keyboard.simDevice().requestsWaiting() > 0);
+        keyboard.pressProfileButton(1);
+        QTRY_VERIFY(DeviceTestAccess::reportsWaiting(keyboard.device()));
+
+        keyboard.simDevice().holdRequests(false);
+        QVERIFY(servedUnanswered(engine));
+        {
+            const DeviceTakenElsewhere taken(keyboard.device());
+            QCoreApplication::processEvents();
+            QVERIFY2(answers.isEmpty(), "the answer was taken before the switch sent before it was decoded");
+        }
+
+        QTRY_COMPARE(answers.count(), 1);
+        QVERIFY(requestsAnswered(keyboard.device()));
+        QCOMPARE(keyboard.device().getCurConfigRecord(), 1);
+        QCOMPARE(answers.at(0).at(0).toMap().value("SleepTime").toInt(), 45);
+        QCOMPARE(answers.count(), 1);
         engine.releaseDevice(&keyboard.device());
     }
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "DeviceTakenElsewhere.h"
 #include "DeviceTestAccess.h"
 #include "OpenedModel.h"
 #include "RequestsAnswered.h"
@@ -15,6 +16,7 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -221,6 +223,42 @@ private slots:
         // decoded, the failed read asked again there.
         QTRY_COMPARE(m_device->getCurConfigRecord(), 1);
         QVERIFY(requestsAnswered(*m_device));
+    }
+
+    // The keyboard's own switch sent while a read of profile 0's values waits
+    // on it, its report still undecoded as the read's answer arrives (another
+    // thread took the device as the read let go): the answer is judged after
+    // the switch, and the asker hears profile 1's values alone.
+    void aReadsAnswerWaitsForTheSwitchSentBeforeIt()
+    {
+        firmware().seedKeyboardProfiles(0, {{SleepWord, Bytes::of({20, 1, 0, 0})}});
+        QCOMPARE(m_device->getCurConfig().value("code").toString(), QStringLiteral("1"));
+        const QVariantMap inProfile0 = m_device->getSleepTime();
+        SimModel& plugged = m_keyboard->plugged;
+        plugged.holdFromReadOf(SimFirmware::keyboardProfilePage(0) + SleepWord);
+        QObject asker;
+        QList<QVariantMap> answers;
+        m_device->askRequest(
+            &asker, std::mem_fn(&BaseDevice::getSleepTime), [&answers](const QVariantMap& answer) { answers << answer; },
+            RequestEffect::readConfiguration());
+        QTRY_VERIFY(plugged.device->requestsWaiting() > 0);
+        plugged.pressProfileButton(1);
+        QTRY_VERIFY(DeviceTestAccess::reportsWaiting(*m_device));
+
+        plugged.device->holdRequests(false);
+        QVERIFY(requestsRunUnanswered(*m_device));
+        {
+            const DeviceTakenElsewhere taken(*m_device);
+            QCoreApplication::processEvents();
+            QVERIFY2(answers.isEmpty(), "the answer was taken before the switch sent before it was decoded");
+        }
+
+        QTRY_COMPARE(answers.size(), 1);
+        QVERIFY(requestsAnswered(*m_device));
+        QCOMPARE(m_device->getCurConfigRecord(), 1);
+        QCOMPARE(answers.first(), m_device->getSleepTime());
+        QVERIFY(answers.first() != inProfile0);
+        QCOMPARE(answers.size(), 1);
     }
 
     // At the real wait: a switch pauses, whether it succeeded or not; the

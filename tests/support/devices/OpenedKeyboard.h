@@ -32,6 +32,8 @@ public:
     // The user presses the keyboard's profile button: it selects profile
     // (0-based) and reports it.
     void pressProfileButton(int profile) { m_opened->plugged.pressProfileButton(profile); }
+    // Its requests wait from the read of address on (SimModel::holdFromReadOf).
+    void holdFromReadOf(quint32 address) { m_opened->plugged.holdFromReadOf(address); }
     // Its memory as on a keyboard nothing was ever written to.
     void blank() { m_opened->plugged.blank(); }
     // The device-memory requests received from the first-th on.

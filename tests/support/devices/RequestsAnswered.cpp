@@ -2,7 +2,11 @@
 
 #include "core/BaseDevice.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 bool requestsAnswered(BaseDevice& device, int timeoutMs)
 {
@@ -12,4 +16,14 @@ bool requestsAnswered(BaseDevice& device, int timeoutMs)
         &receiver, [](BaseDevice&) { return true; }, [&answered](bool) { answered = true; },
         RequestEffect::readDevice());
     return QTest::qWaitFor([&answered] { return answered; }, timeoutMs);
+}
+
+bool requestsRunUnanswered(BaseDevice& device, int timeoutMs)
+{
+    std::atomic<bool> run {false};
+    device.runRequest([&run] { run = true; }, RequestEffect::readDevice());
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!run && !deadline.hasExpired())
+        QThread::msleep(1);
+    return run;
 }
