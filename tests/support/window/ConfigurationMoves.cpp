@@ -32,6 +32,13 @@
 namespace {
 
 constexpr int TimeoutMs = 5000 * kCheckingBuildSlowdown;
+// The window follows the device's own switch this long after it: the page
+// moves on its own well before.
+constexpr int FollowMs = 2000 * kCheckingBuildSlowdown;
+// Under the page's read, a page that reads a whole key table reads it twice
+// (the stale read goes to its end) before the window follows; a loaded
+// machine took more than FollowMs for it.
+constexpr int FollowUnderTheReadMs = 2 * FollowMs;
 // Where a keyboard profile's name lies in its settings page.
 constexpr quint32 ProfileNameOffset = 0xF0;
 
@@ -130,7 +137,7 @@ void ConfigurationMoves::addRows(const Pages& pages)
 void ConfigurationMoves::init()
 {
     ConfigureTiming timing;
-    timing.followDeviceMs = 2000 * kCheckingBuildSlowdown;
+    timing.followDeviceMs = FollowMs;
     ConfigureTiming::setForTest(timing);
 }
 
@@ -361,6 +368,9 @@ void ConfigurationMoves::holdThePagesRead()
 // ends on what the device holds where it is.
 void ConfigurationMoves::ownSwitchUnderTheRead()
 {
+    ConfigureTiming timing = ConfigureTiming::current();
+    timing.followDeviceMs = FollowUnderTheReadMs;
+    ConfigureTiming::setForTest(timing);
     holdThePagesRead();
     const auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
     enterPage();
