@@ -700,9 +700,11 @@ public:
     // report is decoded (afterReportsDecoded): a switch it carries may have
     // made the answer stale.
     quint64 reportsHeard() const { return m_reportsHeard; }
-    // Runs then on this thread once every report numbered up to heard is
-    // decoded, or dropped unread; at once if they are. A report waits while
-    // another thread holds the device, and the answer with it.
+    // Runs then once every report numbered up to heard is decoded, or
+    // dropped unread: at once if they are, otherwise posted to context's
+    // thread after the last of them (unless context is gone by then). A
+    // report waits while another thread holds the device, and the answer
+    // with it.
     void afterReportsDecoded(quint64 heard, QObject* context, std::function<void()> then);
 
     // The device reads a report decoder needs (the DPI list, a profile's
