@@ -148,6 +148,14 @@ private:
         ReadDataHandler* engine = nullptr;
         QPointer<BaseDevice> device;
 
+        // The engine is idle and what was asked of the mouse is answered.
+        bool answered() const
+        {
+            return QTest::qWaitFor([this] { return !engine->busy(); }) && requestsAnswered(*device);
+        }
+        // So, and the page writes nothing.
+        bool settled() const { return QTest::qWaitFor([this] { return !dpi->writing(); }) && answered(); }
+
         ~TwoConfigurations()
         {
             if (!mouse)
@@ -393,8 +401,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(levelsAt(two.mouse->firmware, second + SimNordic54Mouse::DpiRecord), expected,
                                   ScanTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), expectedShown, ScanTimeoutMs);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         QCOMPARE(levelsShown(), expectedShown);
         QCOMPARE(levelsAt(two.mouse->firmware, second + SimNordic54Mouse::DpiRecord), expected);
         // The Y record's values only: it keeps no count.
@@ -450,8 +457,7 @@ private slots:
         const QVector<quint16> written {500, 1700, 2000, 4000};
         QTRY_COMPARE_WITH_TIMEOUT(levelsAt(two.mouse->firmware, two.mouse->area(1) + SimNordic54Mouse::DpiRecord),
                                   levelsIn(SimMouse::dpiRecord(written, 1)), ScanTimeoutMs);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
 
         QTRY_COMPARE_WITH_TIMEOUT(storedLevels(secondFile), QVariantList({500, 1700, 2000, 4000}), ScanTimeoutMs);
         QCOMPARE(fileBytes(office), officeHeld);
@@ -512,8 +518,7 @@ private slots:
         }
         click(cell(typedLevel));
         QTRY_COMPARE(two.dpi->gridViewIndex(), typedLevel);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         const QString typed = typedIn == 1 ? QStringLiteral("3300") : QStringLiteral("7000");
         typeValue(two.view, typed, false);
         QQuickItem* input = valueInput();
@@ -528,18 +533,14 @@ private slots:
             two.mouse->pressConfigurationButton(movedTo);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), movedTo == 1 ? texts(held) : FirstShown, ScanTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(two.dpi->gridViewIndex(), shownLevel, ScanTimeoutMs);
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
         QCOMPARE(input->property("text").toString(), shownValue);
         QCOMPARE(toastLog.shown(), QStringList {toast});
 
         // The give-back ended the edit: Return reaches no field.
         QVERIFY(!input->hasActiveFocus());
         QTest::keyClick(two.view, Qt::Key_Return);
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
         QCOMPARE(levelsAt(two.mouse->firmware, first), before[0]);
         QCOMPARE(levelsAt(two.mouse->firmware, second), before[1]);
         QCOMPARE(toastLog.shown(), QStringList {toast});
@@ -587,8 +588,7 @@ private slots:
 
         two.mouse->device->holdRequests(false);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(held), ScanTimeoutMs);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         QCOMPARE(two.dpi->gridViewIndex(), chosen);
         QCOMPARE(inUse(), QString::number(held.at(chosen - 1)));
         QCOMPARE(chosenIn(two, 1), chosen);
@@ -637,8 +637,7 @@ private slots:
             ScanTimeoutMs));
         underSecond.removeDuplicates();
         QCOMPARE(underSecond, QStringList {texts(held).join(QLatin1Char(','))});
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         closedWithoutQmlWarnings(log);
     }
 
@@ -667,8 +666,7 @@ private slots:
         const QByteArray before[] = {levelsAt(two.mouse->firmware, first), levelsAt(two.mouse->firmware, second)};
         click(cell(5));
         QTRY_COMPARE(two.dpi->gridViewIndex(), 5);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         typeValue(two.view, QStringLiteral("7"), false);
         QQuickItem* input = valueInput();
 
@@ -682,8 +680,7 @@ private slots:
         const QStringList levelsAfter = movedTo < 0 ? FirstShown : texts({500, 1000, 2000, 4000, 5000});
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), levelsAfter, ScanTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(two.dpi->gridViewIndex(), movedTo < 0 ? 3 : 2, ScanTimeoutMs);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         QCOMPARE(toastLog.shown().size(), 1);
         QCOMPARE(input->property("text").toString(), shownValue);
         QVERIFY(!input->hasActiveFocus());
@@ -692,9 +689,7 @@ private slots:
         for (const char key : QByteArray("000"))
             QTest::keyClick(two.view, key);
         QTest::keyClick(two.view, Qt::Key_Return);
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
         QCOMPARE(levelsAt(two.mouse->firmware, first), before[0]);
         QCOMPARE(levelsAt(two.mouse->firmware, second), before[1]);
         QCOMPARE(input->property("text").toString(), shownValue);
@@ -741,9 +736,7 @@ private slots:
         two.mouse->device->holdRequests(false);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(five), ScanTimeoutMs);
         QTRY_VERIFY(input->isVisible());
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
 
         QCOMPARE(levelsAt(two.mouse->firmware, first), before[0]);
         QCOMPARE(levelsAt(two.mouse->firmware, second), before[1]);
@@ -784,8 +777,7 @@ private slots:
         const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
         click(cell(chosen));
         QTRY_COMPARE(two.dpi->gridViewIndex(), chosen);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         ToastLog toastLog(two.view->promptManager());
 
         two.mouse->device->holdRequests(true);
@@ -795,9 +787,7 @@ private slots:
         QQuickItem* input = valueInput();
         two.mouse->device->holdRequests(false);
         QTRY_COMPARE(levelsShown(), QStringList({"800", "1600", "3200", "6400"}));
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
         const int shown = chosen == deleted ? 1 : chosen - 1;
         QCOMPARE(two.dpi->gridViewIndex(), shown);
         QCOMPARE(toastLog.shown().join(QStringLiteral(" | ")), told);
@@ -806,9 +796,7 @@ private slots:
         for (const char key : QByteArray("000"))
             QTest::keyClick(two.view, key);
         QTest::keyClick(two.view, Qt::Key_Return);
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
         QCOMPARE(levelsAt(two.mouse->firmware, first), levelsIn(SimMouse::dpiRecord(after, 0)));
         QCOMPARE(chosenIn(two, 0), shown);
         QCOMPARE(toastLog.shown().join(QStringLiteral(" | ")), told);
@@ -833,8 +821,7 @@ private slots:
 
         two.mouse->pressConfigurationButton(1);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), texts(four), ScanTimeoutMs);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         two.mouse->device->holdRequests(true);
         click(cell(0));
         QTRY_VERIFY(two.mouse->device->requestsWaiting() > 0);
@@ -843,9 +830,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), 0, ScanTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), FirstShown, ScanTimeoutMs);
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
         QCOMPARE(two.device->getCurConfigRecord(), 0);
         QCOMPARE(levelsAt(two.mouse->firmware, second), levelsIn(SimMouse::dpiRecord({500, 1200, 2000, 4000, 800}, 4)));
         QCOMPARE(chosenIn(two, 0), 2);
@@ -891,8 +876,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(levelsAt(two.mouse->firmware, first) != firstHeld
                                      || levelsAt(two.mouse->firmware, second) != secondHeld,
                                  ScanTimeoutMs);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         const bool inFirst = levelsAt(two.mouse->firmware, first) != firstHeld;
         QCOMPARE(levelsAt(two.mouse->firmware, inFirst ? second : first), inFirst ? secondHeld : firstHeld);
         QCOMPARE(levelsAt(two.mouse->firmware, inFirst ? first : second),
@@ -958,8 +942,7 @@ private slots:
             QVERIFY(!two.dpi->updatCurrentDpiValue(5, 1200, 1200));
         two.mouse->device->holdRequests(false);
         QTRY_VERIFY_WITH_TIMEOUT(!toasts.isEmpty(), ScanTimeoutMs);
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.answered());
         QCOMPARE(toasts.shown(), QStringList {toast});
         QCOMPARE(held(), before);
         closedWithoutQmlWarnings(log);
@@ -978,31 +961,26 @@ private slots:
         QVERIFY(two.device);
         SimFirmware& firmware = two.mouse->firmware;
         const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
-        const auto settle = [&two] {
-            QTRY_VERIFY(!two.dpi->writing());
-            QTRY_VERIFY(!two.engine->busy());
-            QVERIFY(requestsAnswered(*two.device));
-        };
         click(cell(4));
         QTRY_COMPARE(two.dpi->gridViewIndex(), 4);
-        settle();
+        QVERIFY(two.settled());
         QCOMPARE(chosenIn(two, 0), 4);
 
         deleteLevel(two.view, 2);
         QTRY_COMPARE(levelsShown(), (QStringList {"400", "1600", "3200", "6400"}));
-        settle();
+        QVERIFY(two.settled());
         QCOMPARE(levelsAt(firmware, first), levelsIn(SimMouse::dpiRecord({400, 1600, 3200, 6400}, 2)));
         QCOMPARE(chosenIn(two, 0), 3);
         QCOMPARE(two.dpi->gridViewIndex(), 3);
         click(cell(4));
         QTRY_COMPARE(two.dpi->gridViewIndex(), 4);
-        settle();
+        QVERIFY(two.settled());
         QCOMPARE(chosenIn(two, 0), 4);
 
         const int before = firmware.memoryRequests().size();
         deleteLevel(two.view, 4);
         QTRY_COMPARE(levelsShown(), (QStringList {"400", "1600", "3200"}));
-        settle();
+        QVERIFY(two.settled());
         QStringList writes;
         for (const QString& request : firmware.memoryRequests().mid(before)) {
             if (request.startsWith(QLatin1String("write")))
@@ -1036,9 +1014,7 @@ private slots:
         QVERIFY(two.device);
         click(cell(4));
         QTRY_COMPARE(two.dpi->gridViewIndex(), 4);
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
         const auto held = [&two] {
             QByteArrayList records;
             for (int configuration : {0, 1}) {
@@ -1059,9 +1035,7 @@ private slots:
         deleteLevel(two.view, row);
         two.mouse->device->holdRequests(false);
         QTRY_VERIFY_WITH_TIMEOUT(!toasts.isEmpty(), ScanTimeoutMs);
-        QTRY_VERIFY(!two.dpi->writing());
-        QTRY_VERIFY(!two.engine->busy());
-        QVERIFY(requestsAnswered(*two.device));
+        QVERIFY(two.settled());
         QCOMPARE(toasts.shown(), QStringList {"normal: The mouse changed profile; the DPI level was not deleted."});
         QCOMPARE(held(), before);
         QTRY_COMPARE_WITH_TIMEOUT(levelsShown(), (QStringList {"500", "1000", "2000", "4000", "5000"}), ScanTimeoutMs);
