@@ -72,13 +72,6 @@ const KbConfigRule* KbConfigManager::ruleOf(const QString& member)
     return nullptr;
 }
 
-void KbConfigManager::setDeviceContext(const QString& key, const QVariantMap& value)
-{
-    if (key.isEmpty() || value.isEmpty())
-        return;
-    storeChange(key, value);
-}
-
 void KbConfigManager::applyChange(const QString& key, const QVariantMap& value, QJsonObject& json) const
 {
     KbValueToFunc(key, value, json);

@@ -14,7 +14,6 @@ class KbConfigManager : public ConfigManager
 public:
     KbConfigManager(QString deviceName, int chipType, QObject* parent);
 
-    void setDeviceContext(const QString& key, const QVariantMap& value) override;
     QVariantMap deviceContext(const QString& key) override;
     QVariantMap getAllDeviceContext(QString fileName) override;
 

@@ -252,13 +252,6 @@ MsConfigManager::MsConfigManager(QString deviceName, int chipType, QObject* pare
 {
 }
 
-void MsConfigManager::setDeviceContext(const QString& key, const QVariantMap& value)
-{
-    if (key.isEmpty() || value.isEmpty())
-        return;
-    storeChange(key, value);
-}
-
 void MsConfigManager::applyChange(const QString& key, const QVariantMap& value, QJsonObject& json) const
 {
     MSValueToFunc(key, value, json);

@@ -56,8 +56,10 @@ bool ConfigManager::holdsCurrentConfiguration() const
     return !m_follows || (m_device && m_device->entryCount() == m_loadedEntry);
 }
 
-void ConfigManager::storeChange(const QString& key, const QVariantMap& value)
+void ConfigManager::setDeviceContext(const QString& key, const QVariantMap& value)
 {
+    if (key.isEmpty() || value.isEmpty())
+        return;
     if (!holdsCurrentConfiguration()) {
         m_waiting.emplace_back(key, value);
         emit configurationFileWanted();

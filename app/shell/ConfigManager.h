@@ -24,8 +24,9 @@ class ConfigManager : public QObject
 public:
     ConfigManager(QString deviceName, int chipType, QObject* parent);
 
-    // Stores one setting that a page has just written to the device.
-    virtual void setDeviceContext(const QString& key, const QVariantMap& value) = 0;
+    // Stores one setting that a page has just written to the device, into
+    // the file of the configuration the device object is in.
+    virtual void setDeviceContext(const QString& key, const QVariantMap& value);
     virtual QVariantMap deviceContext(const QString& key) = 0;
     // The whole profile of fileName (the current device file when empty) as
     // the map the data engine's write tasks consume.
@@ -74,9 +75,6 @@ signals:
 protected:
     // A setting into the configuration document, in the translator's format.
     virtual void applyChange(const QString& key, const QVariantMap& value, QJsonObject& json) const = 0;
-    // Stores a setting a page wrote into the file of the configuration the
-    // device object is in.
-    void storeChange(const QString& key, const QVariantMap& value);
     // Puts value under key in the configuration and saves the whole object.
     bool storeSetting(const QString& key, const QJsonValue& value);
     // Writes the configuration into the file this translator loaded, and only
