@@ -255,6 +255,8 @@ private:
         bool adminConfigs = false;
         // The device object's entry count as it entered the configuration.
         quint64 entry = 0;
+        // Configuration names by name slot: this one's, and those asked.
+        QHash<int, QString> names;
     };
     // Reads the device's current configuration on the data engine's worker
     // and then loads it into the translator; the page fails when the device
@@ -262,6 +264,9 @@ private:
     void loadCurrentConfiguration(BaseDevice* device);
     static CurrentConfiguration readCurrentConfiguration(BaseDevice& device, const QString& deviceName,
                                                          bool translated);
+    // The names of the configurations at these name slots into names; false
+    // when one could not be read.
+    static bool readNames(BaseDevice& device, const QList<int>& nameSlots, QHash<int, QString>& names);
     void applyCurrentConfiguration(const CurrentConfiguration& read, int binding);
     // The translator's file follows the configuration the device object is
     // in: read again where the object has moved since the file was chosen.

@@ -294,7 +294,28 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
     // A nameless configuration has no file of its own to load.
     if (read.name.isEmpty())
         qDebug() << "No name for configuration" << entered.nameSlot() << "of" << deviceName << "; none loaded.";
+    else
+        read.names.insert(entered.nameSlot(), read.name);
     return read;
+}
+
+bool DeviceManager::readNames(BaseDevice& device, const QList<int>& nameSlots, QHash<int, QString>& names)
+{
+    QVariantMap list;
+    for (const int slot : nameSlots) {
+        if (names.contains(slot))
+            continue;
+        QString name = device.getConfigName(slot);
+        if (name.isEmpty()) {
+            if (list.isEmpty())
+                list = device.getConfigInfo();
+            if (list.value(Code).toInt() == 0)
+                return false;
+            name = DeviceInfo::configNameInList(list, slot);
+        }
+        names.insert(slot, name);
+    }
+    return true;
 }
 
 void DeviceManager::applyCurrentConfiguration(const CurrentConfiguration& read, int binding)
@@ -335,15 +356,23 @@ void DeviceManager::followConfigurationFile(int binding)
         || m_deviceName == ModelData::unstoredConfigurationModel())
         return;
     m_fileReadFor = binding;
+    ConfigManager* asking = PointerCenter::instance().getConfigManager();
+    const QList<int> landedIn = asking ? asking->waitingSlots() : QList<int>();
     device->askRequest(
-        this, [name = m_deviceName](BaseDevice& served) { return readCurrentConfiguration(served, name, true); },
+        this,
+        [name = m_deviceName, landedIn](BaseDevice& served) {
+            CurrentConfiguration read = readCurrentConfiguration(served, name, true);
+            if (!read.failed && !readNames(served, landedIn, read.names))
+                read.failed = true;
+            return read;
+        },
         [this, binding](const CurrentConfiguration& read) {
             if (m_fileReadFor == binding)
                 m_fileReadFor = 0;
             ConfigManager* translator = PointerCenter::instance().getConfigManager();
             // A failed read leaves the settings waiting for the next one.
             if (binding == m_binding && translator && !read.failed && !read.name.isEmpty())
-                translator->loadConfigForDevice(read.name, m_currentDevice, read.entry);
+                translator->loadConfigForDevice(read.name, m_currentDevice, read.entry, read.names);
         },
         RequestEffect::readDevice());
 }

@@ -110,6 +110,8 @@ const char* const LevelNotChosen =
 const char* const YValuesRefused = QT_TRANSLATE_NOOP(
     "MSDpiManager",
     "The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds");
+const char* const ProfileChangedWhileWriting = QT_TRANSLATE_NOOP(
+    "MSDpiManager", "The mouse changed profile while the DPI levels were written; the page shows what it holds.");
 
 // Whether two level lists hold the same values on one axis.
 bool sameAxis(const QVector<DpiModel::DpiInfo>& held, const QVector<DpiModel::DpiInfo>& asked,
@@ -123,9 +125,15 @@ bool sameAxis(const QVector<DpiModel::DpiInfo>& held, const QVector<DpiModel::Dp
 // A levels write the mouse refused, read back in the unit: it holds none of
 // it (false), all of it (true), or the X record alone, taken before the Y
 // record was refused; then what it holds is shown, and which part did not
-// land.
-bool levelsRefused(BaseDevice& device, const QVariantMap& asked, MSDpiManager::LevelsLanded& landed)
+// land. A write that pauses between its records frees the device: where the
+// mouse moved since entry, the read back would be of the profile it went to,
+// so the levels are read again there.
+bool levelsRefused(BaseDevice& device, const QVariantMap& asked, quint64 entry, MSDpiManager::LevelsLanded& landed)
 {
+    if (device.entryCount() != entry) {
+        landed.notLanded = ProfileChangedWhileWriting;
+        return false;
+    }
     const QVariantMap held = ShownRecord::answeredBy(&BaseDevice::getDPIListInfo)(device);
     const std::optional<QVector<DpiModel::DpiInfo>> heldRows = levelRows(held);
     const std::optional<QVector<DpiModel::DpiInfo>> askedRows = levelRows(asked);
@@ -149,7 +157,7 @@ bool writeLevelsChoosing(BaseDevice& device, const QVariantMap& levels, MSDpiMan
 {
     const quint64 entry = device.entryCount();
     if (!device.setDPIListInfo(levels))
-        return levelsRefused(device, levels, landed);
+        return levelsRefused(device, levels, entry, landed);
     // A pause between the records frees the device: where the mouse moved
     // meanwhile, the choice is not written into the configuration it went to.
     if (device.entryCount() != entry)
@@ -187,8 +195,9 @@ bool writeKeepingLevel(BaseDevice& device, QVariantMap levels, MSDpiManager::Lev
     if (onMouse == 0)
         return false;
     chooseHeld(levels, onMouse);
+    const quint64 entry = device.entryCount();
     if (!device.setDPIListInfo(levels))
-        return levelsRefused(device, levels, landed);
+        return levelsRefused(device, levels, entry, landed);
     landed.level = currentLevel(levels);
     return true;
 }

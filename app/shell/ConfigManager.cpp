@@ -12,6 +12,13 @@ ConfigManager::ConfigManager(QString deviceName, int chipType, QObject* parent)
 {
 }
 
+ConfigManager::~ConfigManager()
+{
+    for (const Waiting& setting : m_waiting)
+        qWarning() << "Setting" << setting.key << "of" << m_deviceName
+                   << "kept in no file: the configuration it landed in was never named";
+}
+
 bool ConfigManager::shouldWriteConfig() const
 {
     return DeviceConfigEngine::instance().isFirstWrite();
@@ -27,28 +34,100 @@ bool ConfigManager::loadConfigForDevice(const QString& configName)
     DeviceConfigEngine& engine = DeviceConfigEngine::instance();
     const bool loaded = engine.loadConfigForDevice(m_deviceName, configName);
     m_loadedPath = loaded ? engine.currentFilePath() : QString();
+    m_loadedName = configName;
     m_config = engine.getDeviceConfig().object();
     return loaded;
 }
 
-bool ConfigManager::loadConfigForDevice(const QString& configName, BaseDevice* device, quint64 entry)
+bool ConfigManager::loadConfigForDevice(const QString& configName, BaseDevice* device, quint64 entry,
+                                        const QHash<int, QString>& names)
 {
+    // Another object's entry counts are its own: what waits is then placed
+    // by its configuration's name alone.
+    if (device != m_device) {
+        for (Waiting& setting : m_waiting)
+            setting.landing.entry = 0;
+    }
     m_follows = true;
     m_device = device;
     m_loadedEntry = entry;
     const bool loaded = loadConfigForDevice(configName);
-    if (!holdsCurrentConfiguration()) {
-        // Moved on again while its name was read.
-        if (!m_waiting.empty())
-            emit configurationFileWanted();
-        return loaded;
-    }
-    const auto waiting = std::exchange(m_waiting, {});
-    for (const auto& [key, value] : waiting)
-        applyChange(key, value, m_config);
-    if (!waiting.empty())
-        saveConfiguration();
+    storeWaiting(names);
     return loaded;
+}
+
+QList<int> ConfigManager::waitingSlots() const
+{
+    QList<int> nameSlots;
+    for (const Waiting& setting : m_waiting) {
+        const int slot = setting.landing.nameSlot();
+        if (slot >= 0 && !nameSlots.contains(slot))
+            nameSlots.append(slot);
+    }
+    return nameSlots;
+}
+
+void ConfigManager::takeWaiting(ConfigManager& replaced)
+{
+    for (Waiting& setting : std::exchange(replaced.m_waiting, {})) {
+        setting.landing.entry = 0;
+        m_waiting.push_back(std::move(setting));
+    }
+}
+
+BaseDevice::Landing ConfigManager::landingOfStore() const
+{
+    if (!m_device)
+        return {};
+    return m_device->answeredWriteLanding().value_or(m_device->landingHere());
+}
+
+QString ConfigManager::fileOf(const BaseDevice::Landing& landing, const QHash<int, QString>& names) const
+{
+    if (landing.entry == m_loadedEntry)
+        return m_loadedName;
+    // Where the object knew no configuration, the one the device is found
+    // in takes it, as it always did.
+    if (landing.index < 0)
+        return m_loadedName;
+    return names.value(landing.nameSlot());
+}
+
+void ConfigManager::storeWaiting(const QHash<int, QString>& names)
+{
+    bool applied = false;
+    std::vector<Waiting> left;
+    for (Waiting& setting : std::exchange(m_waiting, {})) {
+        const QString file = fileOf(setting.landing, names);
+        if (file.isEmpty() && names.contains(setting.landing.nameSlot())) {
+            qWarning() << "Setting" << setting.key << "of" << m_deviceName
+                       << "kept in no file: it landed in a configuration without a name";
+        } else if (file.isEmpty()) {
+            left.push_back(std::move(setting));
+        } else if (file == m_loadedName) {
+            applyChange(setting.key, setting.value, m_config);
+            applied = true;
+        } else {
+            storeInFile(file, setting);
+        }
+    }
+    if (applied)
+        saveConfiguration();
+    m_waiting = std::move(left);
+    if (!m_waiting.empty())
+        emit configurationFileWanted();
+}
+
+void ConfigManager::storeInFile(const QString& configName, const Waiting& setting)
+{
+    const QString loaded = m_loadedName;
+    const QJsonObject kept = m_config;
+    if (loadConfigForDevice(configName)) {
+        applyChange(setting.key, setting.value, m_config);
+        saveConfiguration();
+    }
+    loadConfigForDevice(loaded);
+    m_config = kept;
 }
 
 bool ConfigManager::holdsCurrentConfiguration() const
@@ -60,8 +139,9 @@ void ConfigManager::setDeviceContext(const QString& key, const QVariantMap& valu
 {
     if (key.isEmpty() || value.isEmpty())
         return;
-    if (!holdsCurrentConfiguration()) {
-        m_waiting.emplace_back(key, value);
+    const BaseDevice::Landing landing = landingOfStore();
+    if (m_follows && landing.entry != m_loadedEntry) {
+        m_waiting.push_back({landing, key, value});
         emit configurationFileWanted();
         return;
     }

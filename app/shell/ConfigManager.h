@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/BaseDevice.h"
+
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -11,8 +14,6 @@
 #include <utility>
 #include <vector>
 
-class BaseDevice;
-
 // Base of the configuration translators: keeps the open device's
 // configuration in step with the device, turns the stored file into the map
 // the data engine writes back, and the engine's read results into a document
@@ -23,9 +24,14 @@ class ConfigManager : public QObject
     Q_OBJECT
 public:
     ConfigManager(QString deviceName, int chipType, QObject* parent);
+    ~ConfigManager() override;
 
     // Stores one setting that a page has just written to the device, into
-    // the file of the configuration the device object is in.
+    // the file of the configuration the write landed in: in a write's answer
+    // (BaseDevice::answeredWriteLanding) where that write ran, whatever the
+    // device object did since; otherwise where the object is now. Where
+    // that file is not the one loaded, the setting waits for its name
+    // (configurationFileWanted).
     virtual void setDeviceContext(const QString& key, const QVariantMap& value);
     virtual QVariantMap deviceContext(const QString& key) = 0;
     // The whole profile of fileName (the current device file when empty) as
@@ -40,11 +46,18 @@ public:
     void setIsFirstWrite(bool isFirst);
     bool loadConfigForDevice(const QString& configName);
     // Loads configName's file as the one of the configuration device entered
-    // at entry (BaseDevice::entryCount): from then on a setting is stored
-    // there only while the device object is still in it; otherwise it waits
-    // for the file of the configuration the object has moved to
-    // (configurationFileWanted), and goes there.
-    bool loadConfigForDevice(const QString& configName, BaseDevice* device, quint64 entry);
+    // at entry (BaseDevice::entryCount): a setting whose write landed at that
+    // entry is stored there. names, read with it by name slot, name the
+    // configurations waiting settings landed in (waitingSlots): each goes to
+    // its configuration's file; one that landed where no name is known goes
+    // on waiting, and one in a nameless configuration has no file.
+    bool loadConfigForDevice(const QString& configName, BaseDevice* device, quint64 entry,
+                             const QHash<int, QString>& names = {});
+    // The name slots of the configurations waiting settings landed in.
+    QList<int> waitingSlots() const;
+    // A translator made anew for the same model goes on with the settings
+    // still waiting in the one it replaces.
+    void takeWaiting(ConfigManager& replaced);
     // Whether the file loaded is that of the configuration the device object
     // is in (always, for a file loaded without a device).
     bool holdsCurrentConfiguration() const;
@@ -99,9 +112,25 @@ private:
     bool m_follows = false;
     QPointer<BaseDevice> m_device;
     quint64 m_loadedEntry = 0;
-    // Settings made while the file of the configuration the object is in
-    // was not known yet, oldest first.
-    std::vector<std::pair<QString, QVariantMap>> m_waiting;
+    QString m_loadedName;
+    // Settings whose write landed in a configuration whose file was not
+    // known yet, oldest first.
+    struct Waiting
+    {
+        BaseDevice::Landing landing;
+        QString key;
+        QVariantMap value;
+    };
+    std::vector<Waiting> m_waiting;
+
+    BaseDevice::Landing landingOfStore() const;
+    // The file a waiting setting goes to: empty while unknown.
+    QString fileOf(const BaseDevice::Landing& landing, const QHash<int, QString>& names) const;
+    // Stores into their files the waiting settings whose configuration is
+    // named now; asks for the others' names.
+    void storeWaiting(const QHash<int, QString>& names);
+    // Into another configuration's file, the loaded one kept current.
+    void storeInFile(const QString& configName, const Waiting& setting);
 
     static QVariant nestedValue(const QVariantMap& map, const QStringList& path, const QString& key);
 };

@@ -20,8 +20,7 @@ PointerCenter& PointerCenter::instance()
 void PointerCenter::initConfigManager(int deviceType, const QString& deviceName, int chipType,
                                       ReadDataHandler* dataEngine)
 {
-    releaseConfigManager();
-    m_configManager = createConfigManager(deviceType, deviceName, chipType);
+    replaceConfigManager(createConfigManager(deviceType, deviceName, chipType));
     if (m_configManager && dataEngine)
         connectDataEngine(dataEngine);
     emit configManagerChanged();
@@ -29,11 +28,20 @@ void PointerCenter::initConfigManager(int deviceType, const QString& deviceName,
 
 void PointerCenter::setConfigManager(ConfigManager* manager)
 {
-    releaseConfigManager();
-    m_configManager = manager;
     if (manager)
         manager->setParent(this);
+    replaceConfigManager(manager);
     emit configManagerChanged();
+}
+
+void PointerCenter::replaceConfigManager(ConfigManager* next)
+{
+    // Settings still waiting for their configuration's file go on in the
+    // translator made anew for the same model.
+    if (m_configManager && next && next != m_configManager && next->deviceName() == m_configManager->deviceName())
+        next->takeWaiting(*m_configManager);
+    releaseConfigManager();
+    m_configManager = next;
 }
 
 void PointerCenter::releaseConfigManager()

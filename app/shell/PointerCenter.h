@@ -51,6 +51,7 @@ private:
     PointerCenter() = default;
 
     void releaseConfigManager();
+    void replaceConfigManager(ConfigManager* next);
     ConfigManager* createConfigManager(int deviceType, const QString& deviceName, int chipType);
     void connectDataEngine(ReadDataHandler* dataEngine);
 

@@ -280,6 +280,9 @@ public:
     // Runs unit with the configuration and the memory area held still (a
     // switch reported meanwhile is decoded after it), so that what it
     // compares with entryCount() and what it then writes go to one place.
+    // Not through a pause that frees the lock (pauseFreeingLock, as the
+    // NearLink levels write makes): the entry may move there, so a unit
+    // that pauses compares entryCount() again after it.
     template<typename Unit>
     auto inOneEntry(Unit&& unit)
     {
@@ -300,6 +303,23 @@ public:
         int nameSlot() const;
     };
     EnteredConfiguration enterCurrentConfiguration();
+    // Where a write lands: the entry count and the configuration (-1:
+    // unknown) this object is in as it runs, in the account's copy or not.
+    struct Landing
+    {
+        quint64 entry = 0;
+        int index = -1;
+        bool accountCopy = false;
+        // Where the configuration's name lies, as EnteredConfiguration's.
+        int nameSlot() const;
+    };
+    // Where a write made now lands; under the device lock to be exact.
+    Landing landingHere() const;
+    // While the answer of a write asked through askWrite runs, on this
+    // object's thread: where that write landed. Empty otherwise. A setting
+    // stored in the answer goes to the file of that configuration, wherever
+    // the object moved since.
+    std::optional<Landing> answeredWriteLanding() const { return m_answeredLanding; }
     // A pin holds, for a whole-profile run, the configuration and memory
     // area the device was in when it was made (a configuration unknown then:
     // the one first known in that area): left runs once, under the device
@@ -742,6 +762,21 @@ public:
     // What a refused askRequest answers.
     template<typename Result>
     static Result refusedAnswer();
+    // A write's result with where it landed (askWrite).
+    template<typename Result>
+    struct Landed
+    {
+        Landing landing;
+        Result result;
+    };
+    template<typename T>
+    struct IsLanded : std::false_type
+    {
+    };
+    template<typename Result>
+    struct IsLanded<Landed<Result>> : std::true_type
+    {
+    };
     // Counts the writes of the user's changes: those asked of the data engine
     // or through askWrite and runWrite (noteUserWrite). A read asked before
     // the count moved may answer a value that is no longer held.
@@ -1224,6 +1259,8 @@ private:
     // at most m_heardAtSelection came before the program's last switch
     // entered.
     std::atomic<quint64> m_reportsHeard {0};
+    // Set on this object's thread while a write's answer runs (askWrite).
+    std::optional<Landing> m_answeredLanding;
     // Under the device lock: the number of the report decoded, the largest
     // outside the decoding.
     quint64 m_decodedReport = std::numeric_limits<quint64>::max();
@@ -1325,7 +1362,9 @@ void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, const R
 template<typename Result>
 Result BaseDevice::refusedAnswer()
 {
-    if constexpr (std::is_same_v<Result, QVariantMap>)
+    if constexpr (IsLanded<Result>::value)
+        return {Landing {}, refusedAnswer<decltype(Result::result)>()};
+    else if constexpr (std::is_same_v<Result, QVariantMap>)
         return failure("The device has no request runner: the request was refused.");
     else if constexpr (std::is_same_v<Result, bool>)
         return false;
@@ -1339,5 +1378,23 @@ template<typename Write, typename Answer>
 void BaseDevice::askWrite(QObject* receiver, Write write, Answer answer, const RequestEffect& effect)
 {
     noteUserWrite();
-    askRequest(receiver, std::move(write), std::move(answer), effect);
+    // Only a change is stored; other writes (a take-over) keep the lock as
+    // they take it.
+    if (effect.kind() != RequestEffect::Kind::Change) {
+        askRequest(receiver, std::move(write), std::move(answer), effect);
+        return;
+    }
+    using Result = std::decay_t<std::invoke_result_t<Write, BaseDevice&>>;
+    askRequest(
+        receiver,
+        [write](BaseDevice& device) {
+            return device.inOneEntry(
+                [&] { return Landed<Result> {device.landingHere(), std::invoke(write, device)}; });
+        },
+        [this, answer](const Landed<Result>& landed) {
+            const std::optional<Landing> outer = std::exchange(m_answeredLanding, landed.landing);
+            answer(landed.result);
+            m_answeredLanding = outer;
+        },
+        effect);
 }

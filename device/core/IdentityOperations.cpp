@@ -311,6 +311,16 @@ int BaseDevice::EnteredConfiguration::nameSlot() const
     return accountCopy ? index + ModelData::AccountAreaOffset : index;
 }
 
+int BaseDevice::Landing::nameSlot() const
+{
+    return accountCopy && index >= 0 ? index + ModelData::AccountAreaOffset : index;
+}
+
+BaseDevice::Landing BaseDevice::landingHere() const
+{
+    return {m_entryCount, m_curConfig, m_accountCopies};
+}
+
 BaseDevice::ConfigurationPin::ConfigurationPin(BaseDevice& device, Run run, std::function<void()> left)
     : m_device(device)
 {

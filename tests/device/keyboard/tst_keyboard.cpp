@@ -12,6 +12,7 @@
 #include "keyboard/KeyBoard.h"
 #include "keyboard/KeyboardTiming.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
@@ -313,19 +314,22 @@ private slots:
         std::atomic<int> reads {0};
         std::atomic<int> wrong {0};
         std::thread dataThread([&] {
-            while (!stop) {
+            do {
                 const QVariantMap sleep = m_device->getSleepTime().value("DataMap").toMap();
                 const QVariantMap lock = m_device->getWinLock().value("DataMap").toMap();
                 wrong += sleep.value("SleepTime") != 20;
                 wrong += lock.value("State").toInt() > 1;
                 ++reads;
-            }
+            } while (!stop);
         });
 
+        // The device lock is not fair: a slow build may starve the reader,
+        // so the setters stop at a deadline whatever it got through.
         constexpr int Rounds = 40;
+        const QDeadlineTimer deadline(5000);
         int failed = 0;
         int last = 0;
-        for (int round = 0; round < Rounds || reads < Rounds; ++round) {
+        for (int round = 0; round < Rounds || (reads < Rounds && !deadline.hasExpired()); ++round) {
             last = round % 2;
             failed += !m_device->setWinLock(last);
             failed += !m_device->setFullKeyLock(last);

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 bool requestsAnswered(BaseDevice& device, int timeoutMs)
 {
@@ -20,10 +21,11 @@ bool requestsAnswered(BaseDevice& device, int timeoutMs)
 
 bool requestsRunUnanswered(BaseDevice& device, int timeoutMs)
 {
-    std::atomic<bool> run {false};
-    device.runRequest([&run] { run = true; }, RequestEffect::readDevice());
+    // Shared: the request may still run after the deadline gave up on it.
+    const auto run = std::make_shared<std::atomic<bool>>(false);
+    device.runRequest([run] { *run = true; }, RequestEffect::readDevice());
     const QDeadlineTimer deadline(timeoutMs);
-    while (!run && !deadline.hasExpired())
+    while (!*run && !deadline.hasExpired())
         QThread::msleep(1);
-    return run;
+    return *run;
 }

@@ -19,10 +19,12 @@
 #include "keyremap/KeyBoardDataHandler.h"
 #include "settings/ConfigureManager.h"
 #include "settings/ConfigureTiming.h"
+#include "shell/DeviceConfigEngine.h"
 #include "shell/ViewHandler.h"
 #include "shell/models/AppModel.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -202,6 +204,13 @@ void ConfigurationMoves::seed()
     if (m_third == Third::Listed)
         m_device->firmware.writeMemory(nameIn(2), QByteArray("Third").leftJustified(16, '\0'));
     m_page->seedThird(*this);
+}
+
+QJsonObject ConfigurationMoves::stored(int configuration) const
+{
+    const QString path = DeviceConfigEngine::configurationsFolder() + QLatin1Char('/') + m_page->model
+                         + (configuration == 0 ? QStringLiteral("/Office.json") : QStringLiteral("/Second.json"));
+    return DeviceConfigEngine::instance().getDeviceConfig(path).object();
 }
 
 void ConfigurationMoves::pressConfigurationButton(int configuration)
@@ -490,6 +499,61 @@ void ConfigurationMoves::run(const Pages& pages)
     const int moved = int(heldValues(0) != before[0]) + int(heldValues(1) != before[1]);
     const bool changed = event == OwnSwitchAndBack || event == ProgramBackInTheFollow;
     QVERIFY2(moved == int(changed), qPrintable(QStringLiteral("%1 | %2").arg(heldValues(0), heldValues(1))));
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}
+
+void ConfigurationMoves::addStoreRows(const Pages& pages)
+{
+    QTest::addColumn<int>("pageRow");
+    for (int row = 0; row < int(pages.size()); ++row) {
+        if (pages[std::size_t(row)].stores)
+            QTest::addRow("%s", pages[std::size_t(row)].name) << row;
+    }
+}
+
+void ConfigurationMoves::runStore(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    plugIn();
+    const QString before[] = {heldValues(0), heldValues(1)};
+    openSettled();
+    QCOMPARE(stored(0), QJsonObject());
+    BaseDevice* device = devicePage()->currentDevice();
+    const quint64 entry = device->entryCount();
+
+    const SimFirmware& firmware = m_device->firmware;
+    m_device->device->holdRequestsFrom([&firmware](const QByteArray& request) {
+        const std::optional<SimFirmware::MemoryRequest> memory = firmware.memoryRequestOf(request);
+        return memory && memory->write;
+    });
+    auto release = qScopeGuard([this] { m_device->device->holdRequests(false); });
+    m_page->change(*this);
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->device->requestsWaiting() > 0, TimeoutMs);
+    moving();
+    pressConfigurationButton(1);
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
+    // The write letting the device go posts the switch's decoding, and then
+    // its answer: the switch is decoded before the answer is handled.
+    m_device->device->holdRequests(false);
+    QTRY_VERIFY_WITH_TIMEOUT(device->entryCount() != entry, TimeoutMs);
+
+    QTRY_COMPARE_WITH_TIMEOUT(configurations(m_harness)->currentConfigId(), 1, FollowMs + TimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_told->isEmpty(), TimeoutMs);
+    waitForPage();
+    settled();
+    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(1), TimeoutMs);
+    settled();
+    QVERIFY(heldValues(0) != before[0]);
+    QCOMPARE(heldValues(1), before[1]);
+    // The device and the files agree: the change is in configuration 0's.
+    const auto files = [this] {
+        return QString::fromUtf8(QJsonDocument(stored(0)).toJson(QJsonDocument::Compact) + " | "
+                                 + QJsonDocument(stored(1)).toJson(QJsonDocument::Compact));
+    };
+    QVERIFY2(stored(0) != QJsonObject() && stored(1) == QJsonObject(), qPrintable(files()));
     m_harness.reset();
     QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
 }

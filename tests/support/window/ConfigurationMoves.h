@@ -5,6 +5,7 @@
 #include "SimHidBackend.h"
 #include "SimUsbRegistry.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -65,6 +66,9 @@ public:
         // Configuration 2 given values of its own, for the rows with a third
         // configuration (none: the page has none of them).
         std::function<void(ConfigurationMoves&)> seedThird = {};
+        // Whether the page stores what its change writes in the
+        // configuration's file (the rows of addStoreRows).
+        bool stores = false;
     };
     using Pages = std::vector<Page>;
 
@@ -104,6 +108,13 @@ public:
     // left, and then that one's own.
     static void addNamingRows(const Pages& pages);
     void runNaming(const Pages& pages);
+    // The rows of the pages that store their changes: the change's write
+    // waits on the device while the device's own switch to configuration 1
+    // comes in, and that switch is decoded before the write's answer is
+    // handled. The change lands in configuration 0, which the page showed,
+    // and goes into its file; configuration 1's file stays empty.
+    static void addStoreRows(const Pages& pages);
+    void runStore(const Pages& pages);
     // The window follows the device's own switch only after a while the
     // rows act in; init sets it, cleanup closes the window and unplugs.
     static void init();
@@ -145,6 +156,8 @@ private:
     void openSettled(int configuration = 0);
     // The name the device holds for a configuration.
     QString nameHeld(int configuration) const;
+    // What the file of configuration 0 or 1 holds.
+    QJsonObject stored(int configuration) const;
     void act(int act);
     void bindAnApplicationToTheThird();
     // Where a row of the act table ends; the configuration the act added or

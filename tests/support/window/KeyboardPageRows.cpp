@@ -340,7 +340,8 @@ const ConfigurationMoves::Pages& KeyboardPageRows::settingsPages()
     static const Moves::Pages pages = {
         {"performance", Korrin, Moves::Kind::Keyboard, 1, 0, QStringLiteral("kbPerformancePage"), false,
          seedPerformanceWord, performanceShown, performanceHeld, inProfileAt(SleepAndPerformanceOffset),
-         [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("performanceCard1"))); }},
+         [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("performanceCard1"))); }, {}, {}, {},
+         true},
         {"settings",
          Korrin,
          Moves::Kind::Keyboard,
@@ -355,7 +356,8 @@ const ConfigurationMoves::Pages& KeyboardPageRows::settingsPages()
          [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); },
          {},
          {},
-         seedThirdWord},
+         seedThirdWord,
+         true},
     };
     return pages;
 }

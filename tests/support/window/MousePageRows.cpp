@@ -197,11 +197,13 @@ const ConfigurationMoves::Pages& MousePageRows::pointerPages()
 {
     static const Moves::Pages pages = {
         {"DPI", Oskel, Moves::Kind::Mouse, -1, 0, QStringLiteral("msDpiPage"), false, seedDpi, dpiShown, dpiHeld,
-         inArea(SimNordic54Mouse::DpiRecord), [](Moves& moves) { moves.harness().click(dpiCell(moves, 0)); }},
+         inArea(SimNordic54Mouse::DpiRecord), [](Moves& moves) { moves.harness().click(dpiCell(moves, 0)); }, {}, {},
+         {}, true},
         {"performance", Oskel, Moves::Kind::Mouse, 22, 0, QStringLiteral("msPerformancePage"), false,
          [](Moves& moves) { writeIn(moves, 1, SimNordic54Mouse::ReturnRate, QByteArray(1, 0x02)); }, rateShown,
          rateHeld, inArea(SimNordic54Mouse::ReturnRate),
-         [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("pollingRateOption5"))); }},
+         [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("pollingRateOption5"))); }, {}, {}, {},
+         true},
         {"parameters", Oskel, Moves::Kind::Mouse, 23, 0, QStringLiteral("msParameterPage"), false, seedParameters,
          parametersShown, parametersHeld, inArea(SimNordic54Mouse::PressDelay),
          [](Moves& moves) { moves.clickAcross(QStringLiteral("debounceMark16"), 0.5); }},
@@ -226,7 +228,8 @@ const ConfigurationMoves::Pages& MousePageRows::settingsAndRemapPages()
          [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); },
          {},
          {},
-         [](Moves& moves) { writeIn(moves, 2, SleepTimeOffset, QByteArray(1, 10)); }},
+         [](Moves& moves) { writeIn(moves, 2, SleepTimeOffset, QByteArray(1, 10)); },
+         true},
         {"remap", Oskel, Moves::Kind::Mouse, 21, 0, QStringLiteral("msRemapPage"), false, seedButtons, buttonsShown,
          buttonsHeld, inArea(KeyRecordsOffset), changeButtons},
     };
