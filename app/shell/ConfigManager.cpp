@@ -69,10 +69,9 @@ QList<int> ConfigManager::waitingSlots() const
 
 void ConfigManager::takeWaiting(ConfigManager& replaced)
 {
-    for (Waiting& setting : std::exchange(replaced.m_waiting, {})) {
-        setting.landing.entry = 0;
+    m_device = replaced.m_device;
+    for (Waiting& setting : std::exchange(replaced.m_waiting, {}))
         m_waiting.push_back(std::move(setting));
-    }
 }
 
 BaseDevice::Landing ConfigManager::landingOfStore() const

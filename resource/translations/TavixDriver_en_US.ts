@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+117"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>Failed to set the default configuration</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>Number of custom configurations reached the limit</translation>
@@ -1163,7 +1163,7 @@
         <translation>Cross-device</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>%n key assignment this device cannot hold was left out.</numerusform>
@@ -2173,7 +2173,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -2206,7 +2206,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>The keyboard will enter sleep mode if not used within the specified time</translation>
     </message>
@@ -3756,7 +3756,7 @@ Switch</translation>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+396"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
@@ -3821,7 +3821,7 @@ Switch</translation>
         <translation>The mouse changed profile; the DPI level was not deleted.</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-474"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>The DPI levels were written, but choosing the DPI level failed</translation>
     </message>
@@ -3831,7 +3831,12 @@ Switch</translation>
         <translation>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</translation>
     </message>
     <message>
-        <location line="+775"/>
+        <location line="+3"/>
+        <source>The mouse changed profile while the DPI levels were written; the page shows what it holds.</source>
+        <translation>The mouse changed profile while the DPI levels were written; the page shows what it holds.</translation>
+    </message>
+    <message>
+        <location line="+781"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
@@ -4012,7 +4017,7 @@ Switch</translation>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -4937,7 +4942,7 @@ Switch</translation>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>Firmware Update</translation>
     </message>
@@ -4976,7 +4981,7 @@ Switch</translation>
         <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5019,7 +5024,7 @@ Switch</translation>
         <translation>User Config</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>Model</translation>
@@ -5562,7 +5567,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5602,7 +5607,7 @@ protocol</source>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5614,12 +5619,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>The device is being upgraded or paired; the profile was not written.</translation>
     </message>
@@ -5638,7 +5643,7 @@ protocol</source>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>

@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+117"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>设置当前配置失败</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>设置默认配置失败</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自定义配置数量已达上限</translation>
@@ -1163,7 +1163,7 @@
         <translation>此版本的程序无法显示该设备的此页面。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>有 %n 个按键设置此设备无法保存，已略过。</numerusform>
@@ -2172,7 +2172,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -2205,7 +2205,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>键盘在指定时间内未使用将进入休眠</translation>
     </message>
@@ -3754,7 +3754,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+396"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
@@ -3819,7 +3819,7 @@ Switch</source>
         <translation>鼠标已切换配置，DPI 档位未删除。</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-474"/>
         <source>The DPI levels were written, but choosing the DPI level failed</source>
         <translation>DPI 档位已写入，但选择 DPI 档位失败</translation>
     </message>
@@ -3829,7 +3829,12 @@ Switch</source>
         <translation>鼠标接受了 DPI 档位的 X 值，但拒绝了其 Y 值；页面显示鼠标当前保存的值</translation>
     </message>
     <message>
-        <location line="+775"/>
+        <location line="+3"/>
+        <source>The mouse changed profile while the DPI levels were written; the page shows what it holds.</source>
+        <translation>写入 DPI 档位期间鼠标切换了配置；页面显示鼠标当前保存的值。</translation>
+    </message>
+    <message>
+        <location line="+781"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
@@ -4010,7 +4015,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -4935,7 +4940,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>固件更新</translation>
     </message>
@@ -4974,7 +4979,7 @@ Switch</source>
         <translation>极致性能模式以高功耗全速扫描，建议将待机时间保持在 15 分钟以内以节省电量。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5017,7 +5022,7 @@ Switch</source>
         <translation>用户配置</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>型号</translation>
@@ -5560,7 +5565,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5600,7 +5605,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5612,12 +5617,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>设备正在升级或配对；配置文件未写入。</translation>
     </message>
@@ -5636,7 +5641,7 @@ protocol</source>
         <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>

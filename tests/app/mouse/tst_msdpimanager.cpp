@@ -958,6 +958,25 @@ private slots:
             QCOMPARE(held.value(axis).toList().mid(0, 2), second.value(axis).toList().mid(0, 2));
     }
 
+    // The mouse moves to another profile during the NearLink pause and then
+    // refuses the Y record: what it holds is not read back from the profile
+    // it went to as if nothing had landed; the page says the mouse moved.
+    void aProfileChangeInTheNearLinkPauseIsToldAsSuch()
+    {
+        NearLinkPausingLevels paused(2000);
+        QVERIFY(paused.open(prompts.get()));
+        PluggedFamilyMouse& mouse = paused.mouse;
+        SimFirmware& firmware = mouse.sim->firmware;
+        firmware.refuseWritesAt(SimMouse::YDpiRecord);
+
+        QVERIFY(paused.dpi->deleteDpiInfo(1));
+        QTRY_COMPARE(quint8(firmware.memory(RecordBytes.count, 1).at(0)) + 1, 4);
+        mouse.device->enterConfiguration(1, BaseDevice::ConfigEntry::Read);
+        QVERIFY(settled(*paused.dpi));
+        QCOMPARE(toastTexts(), QStringList {"error: The mouse changed profile while the DPI levels were written; the "
+                                            "page shows what it holds."});
+    }
+
     // One value for both axes, or for one, snapped into the list.
     void valueChanges_data()
     {

@@ -3,9 +3,11 @@
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
+#include "FakeDevice.h"
 #include "profiles/KbConfigManager.h"
 #include "profiles/MsConfigManager.h"
 #include "shell/DeviceConfigEngine.h"
+#include "shell/PointerCenter.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -22,6 +24,11 @@ private:
     QString deviceFile(const QString& device, const QString& config) const
     {
         return env->configurationsFolder() + '/' + device + '/' + config + ".json";
+    }
+
+    QJsonObject storedIn(const QString& device, const QString& config) const
+    {
+        return QJsonDocument::fromJson(TestAppEnvironment::readFile(deviceFile(device, config))).object();
     }
 
     static QVariantMap readResults()
@@ -248,6 +255,50 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Create Device Temp Config Error"));
         translator.onDeviceData(results, "../../Cloud 2");
         QCOMPARE(saved.count(), 1);
+    }
+
+    // A setting stored while the device object is in a configuration whose
+    // file is not loaded waits for that file; a translator made anew for the
+    // model (the configurations window makes one) goes on with it, and it
+    // reaches the file once that configuration is loaded.
+    void aWaitingSettingGoesOnInATranslatorMadeAnew()
+    {
+        FakeDevice device;
+        device.enterConfiguration(0, BaseDevice::ConfigEntry::Read);
+        auto* first = new MsConfigManager("M1", 0, nullptr);
+        PointerCenter::instance().setConfigManager(first);
+        QVERIFY(first->loadConfigForDevice("Office", &device, device.entryCount()));
+        device.enterConfiguration(1, BaseDevice::ConfigEntry::Read);
+        first->setDeviceContext("motionSync", {{"motionSync", 1}});
+
+        auto* second = new MsConfigManager("M1", 0, nullptr);
+        PointerCenter::instance().setConfigManager(second);
+        QVERIFY(second->loadConfigForDevice("Second", &device, device.entryCount()));
+        PointerCenter::instance().setConfigManager(nullptr);
+        QCOMPARE(storedIn("M1", "Second"), (QJsonObject {{"motionSync", 1}, {"deviceName", "M1"}, {"chipType", 0}}));
+        QCOMPARE(TestAppEnvironment::readFile(deviceFile("M1", "Office")), QByteArray("{}"));
+    }
+
+    // The device moved on again before the configuration a setting landed
+    // in was loaded: the setting goes to that configuration's file, named by
+    // the read of where the device is, and the file loaded stays current.
+    void aSettingGoesToTheFileOfTheConfigurationItLandedIn()
+    {
+        FakeDevice device;
+        device.enterConfiguration(0, BaseDevice::ConfigEntry::Read);
+        MsConfigManager translator("M1", 0, nullptr);
+        QVERIFY(translator.loadConfigForDevice("Office", &device, device.entryCount()));
+        device.enterConfiguration(1, BaseDevice::ConfigEntry::Read);
+        translator.setDeviceContext("motionSync", {{"motionSync", 1}});
+        QCOMPARE(translator.waitingSlots(), QList<int> {1});
+        device.enterConfiguration(2, BaseDevice::ConfigEntry::Read);
+
+        QVERIFY(translator.loadConfigForDevice("Third", &device, device.entryCount(), {{1, "Second"}, {2, "Third"}}));
+        QCOMPARE(storedIn("M1", "Second"), (QJsonObject {{"motionSync", 1}, {"deviceName", "M1"}, {"chipType", 0}}));
+        QCOMPARE(TestAppEnvironment::readFile(deviceFile("M1", "Office")), QByteArray("{}"));
+        QCOMPARE(TestAppEnvironment::readFile(deviceFile("M1", "Third")), QByteArray("{}"));
+        QCOMPARE(DeviceConfigEngine::instance().currentFilePath(), deviceFile("M1", "Third"));
+        QVERIFY(translator.waitingSlots().isEmpty());
     }
 
     void deletingThroughTheTranslator()
