@@ -15,7 +15,7 @@ ConfigManager::ConfigManager(QString deviceName, int chipType, QObject* parent)
 ConfigManager::~ConfigManager()
 {
     for (const Waiting& setting : m_waiting)
-        qWarning() << "Setting" << setting.key << "of" << m_deviceName
+        qCritical() << "Setting" << setting.key << "of" << m_deviceName
                    << "kept in no file: the configuration it landed in was never named";
 }
 
@@ -99,7 +99,7 @@ void ConfigManager::storeWaiting(const QHash<int, QString>& names)
     for (Waiting& setting : std::exchange(m_waiting, {})) {
         const QString file = fileOf(setting.landing, names);
         if (file.isEmpty() && names.contains(setting.landing.nameSlot())) {
-            qWarning() << "Setting" << setting.key << "of" << m_deviceName
+            qCritical() << "Setting" << setting.key << "of" << m_deviceName
                        << "kept in no file: it landed in a configuration without a name";
         } else if (file.isEmpty()) {
             left.push_back(std::move(setting));
