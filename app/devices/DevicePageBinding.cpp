@@ -311,7 +311,9 @@ bool DeviceManager::readNames(BaseDevice& device, const QList<int>& nameSlots, Q
                 list = device.getConfigInfo();
             if (list.value(Code).toInt() == 0)
                 return false;
-            name = DeviceInfo::configNameInList(list, slot);
+            // An account's copy is listed under its configuration's own name.
+            const bool copy = slot >= ModelData::AccountAreaOffset;
+            name = DeviceInfo::configNameInList(list, copy ? slot - ModelData::AccountAreaOffset : slot);
         }
         names.insert(slot, name);
     }
