@@ -111,10 +111,10 @@ int currentAfterDeleting(int current, int index)
 
 // The words of a levels unit that landed in part.
 const char* const LevelNotChosen =
-    QT_TRANSLATE_NOOP("MSDpiManager", "The DPI levels were written, but choosing the DPI level failed");
+    QT_TRANSLATE_NOOP("MSDpiManager", "The DPI levels were written, but choosing the DPI level failed.");
 const char* const YValuesRefused = QT_TRANSLATE_NOOP(
     "MSDpiManager",
-    "The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds");
+    "The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.");
 
 // Whether two level lists hold the same values on one axis.
 bool sameAxis(const QVector<DpiModel::DpiInfo>& held, const QVector<DpiModel::DpiInfo>& asked,

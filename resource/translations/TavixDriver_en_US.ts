@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+119"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>Failed to set the default configuration</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>Number of custom configurations reached the limit</translation>
@@ -1163,7 +1163,7 @@
         <translation>Cross-device</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>%n key assignment this device cannot hold was left out.</numerusform>
@@ -1321,7 +1321,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>Add level</translation>
     </message>
@@ -1851,12 +1851,12 @@
         <translation>Failed to update Sidelighting effect</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>The indicator light picked is still being read; the change was not written.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>Failed to set backlight switch</translation>
     </message>
@@ -2173,7 +2173,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -2206,7 +2206,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>The keyboard will enter sleep mode if not used within the specified time</translation>
     </message>
@@ -3756,7 +3756,7 @@ Switch</translation>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+392"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
@@ -3796,22 +3796,22 @@ Switch</translation>
         <translation>Failed to set DPI value</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-695"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>The DPI level was deleted; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+802"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>The mouse changed profile; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-800"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>The mouse changed DPI level; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+798"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>The DPI levels could not be read; the value typed was not written.</translation>
     </message>
@@ -3822,16 +3822,16 @@ Switch</translation>
     </message>
     <message>
         <location line="-465"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>The DPI levels were written, but choosing the DPI level failed</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>The DPI levels were written, but choosing the DPI level failed.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</translation>
     </message>
     <message>
-        <location line="+775"/>
+        <location line="+784"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
@@ -4012,7 +4012,7 @@ Switch</translation>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -4662,7 +4662,7 @@ Switch</translation>
         <translation>%1 of at most %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>Resolution of level %1</translation>
     </message>
@@ -4672,7 +4672,7 @@ Switch</translation>
         <translation>Separate X and Y</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</translation>
     </message>
@@ -4937,7 +4937,7 @@ Switch</translation>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>Firmware Update</translation>
     </message>
@@ -4976,7 +4976,7 @@ Switch</translation>
         <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5019,7 +5019,7 @@ Switch</translation>
         <translation>User Config</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>Model</translation>
@@ -5562,7 +5562,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5602,7 +5602,7 @@ protocol</source>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5614,12 +5614,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>The device is being upgraded or paired; the profile was not written.</translation>
     </message>
@@ -5638,7 +5638,7 @@ protocol</source>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>

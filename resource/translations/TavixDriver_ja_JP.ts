@@ -497,22 +497,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+119"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>デフォルトのプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>カスタムプロファイルの数が上限に達しました</translation>
@@ -1166,7 +1166,7 @@
         <translation>デバイス間連携</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>このデバイスに保存できないキーの割り当て %n 件を除外しました。</numerusform>
@@ -1323,7 +1323,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>レベルを追加</translation>
     </message>
@@ -1855,12 +1855,12 @@
         <translation>サイドライト効果を更新できませんでした</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>選択したインジケーターライトを読み取り中のため、変更は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>バックライトのスイッチを設定できませんでした</translation>
     </message>
@@ -2177,7 +2177,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -2210,7 +2210,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>指定した時間使わないと、キーボードはスリープします</translation>
     </message>
@@ -3763,7 +3763,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+392"/>
         <source>Failed to get DPI information</source>
         <translation>DPI の情報を取得できませんでした</translation>
     </message>
@@ -3803,22 +3803,22 @@ Switch</source>
         <translation>DPI 値を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-695"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>DPI レベルが削除されたため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+802"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>マウスのプロファイルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-800"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>マウスの DPI レベルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+798"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI レベルを読み取れなかったため、入力した値は書き込まれていません。</translation>
     </message>
@@ -3829,16 +3829,16 @@ Switch</source>
     </message>
     <message>
         <location line="-465"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>マウスは DPI レベルの X 値を受け付けましたが、Y 値は拒否しました。ページにはマウスが保持している値を表示しています</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>マウスは DPI レベルの X 値を受け付けましたが、Y 値は拒否しました。ページにはマウスが保持している値を表示しています。</translation>
     </message>
     <message>
-        <location line="+775"/>
+        <location line="+784"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>
@@ -4019,7 +4019,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -4673,7 +4673,7 @@ Switch</source>
         <translation>%1 / 最大 %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>レベル %1 の解像度</translation>
     </message>
@@ -4683,7 +4683,7 @@ Switch</source>
         <translation>X と Y を個別に設定</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>このマウスは %1～%2 DPI に対応しています。
 スライダーをドラッグする、下の値を選ぶ、− と + で調整する、または値を入力すると、
@@ -4951,7 +4951,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>ファームウェアアップデート</translation>
     </message>
@@ -4991,7 +4991,7 @@ Switch</source>
         <translation>ウルトラパフォーマンスモードは高い電力でフルスピードのスキャンを行います。バッテリーを節約するため、待機時間は 15 分未満にしてください。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5034,7 +5034,7 @@ Switch</source>
         <translation>ユーザープロファイル</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>モデル</translation>
@@ -5582,7 +5582,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -5622,7 +5622,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -5634,12 +5634,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>デバイスはアップグレード中またはペアリング中です。プロファイルは書き込まれませんでした。</translation>
     </message>
@@ -5658,7 +5658,7 @@ protocol</source>
         <translation type="vanished">プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>

@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+119"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>设置当前配置失败</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>设置默认配置失败</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自定义配置数量已达上限</translation>
@@ -1163,7 +1163,7 @@
         <translation>此版本的程序无法显示该设备的此页面。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>有 %n 个按键设置此设备无法保存，已略过。</numerusform>
@@ -1320,7 +1320,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>添加档位</translation>
     </message>
@@ -1850,12 +1850,12 @@
         <translation>更新侧灯灯效失败</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>所选指示灯仍在读取中，更改未写入。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>设置背光开关失败</translation>
     </message>
@@ -2172,7 +2172,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -2205,7 +2205,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>键盘在指定时间内未使用将进入休眠</translation>
     </message>
@@ -3754,7 +3754,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+392"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
@@ -3794,22 +3794,22 @@ Switch</source>
         <translation>设置 DPI 值失败</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-695"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>该 DPI 档位已删除，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+802"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>鼠标已切换配置，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-800"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>鼠标已切换 DPI 档位，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+798"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>未能读取 DPI 档位，输入的值未写入。</translation>
     </message>
@@ -3820,16 +3820,16 @@ Switch</source>
     </message>
     <message>
         <location line="-465"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>DPI 档位已写入，但选择 DPI 档位失败</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>DPI 档位已写入，但选择 DPI 档位失败。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>鼠标接受了 DPI 档位的 X 值，但拒绝了其 Y 值；页面显示鼠标当前保存的值</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>鼠标接受了 DPI 档位的 X 值，但拒绝了其 Y 值；页面显示鼠标当前保存的值。</translation>
     </message>
     <message>
-        <location line="+775"/>
+        <location line="+784"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
@@ -4010,7 +4010,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -4660,7 +4660,7 @@ Switch</source>
         <translation>%1 个，最多 %2 个</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 档分辨率</translation>
     </message>
@@ -4670,7 +4670,7 @@ Switch</source>
         <translation>X/Y 轴分别设置</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>鼠标支持 %1 至 %2 DPI。拖动滑块、选择下方的数值、用 − 和 + 调整，或直接输入数值：将设为鼠标支持的最接近的值。</translation>
     </message>
@@ -4935,7 +4935,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>固件更新</translation>
     </message>
@@ -4974,7 +4974,7 @@ Switch</source>
         <translation>极致性能模式以高功耗全速扫描，建议将待机时间保持在 15 分钟以内以节省电量。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5017,7 +5017,7 @@ Switch</source>
         <translation>用户配置</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>型号</translation>
@@ -5560,7 +5560,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5600,7 +5600,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5612,12 +5612,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>设备正在升级或配对；配置文件未写入。</translation>
     </message>
@@ -5636,7 +5636,7 @@ protocol</source>
         <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>

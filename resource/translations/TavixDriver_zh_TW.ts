@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+119"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>設定目前設定檔失敗</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>設定預設設定檔失敗</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自訂設定檔數量已達上限</translation>
@@ -1163,7 +1163,7 @@
         <translation>此版本的程式無法顯示該裝置的此頁面。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>有 %n 個按鍵設定此裝置無法保存，已略過。</numerusform>
@@ -1320,7 +1320,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>新增檔位</translation>
     </message>
@@ -1850,12 +1850,12 @@
         <translation>更新側燈燈效失敗</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>所選指示燈仍在讀取中，變更未寫入。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>設定背光開關失敗</translation>
     </message>
@@ -2172,7 +2172,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -2205,7 +2205,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>鍵盤在指定時間內未使用將進入休眠</translation>
     </message>
@@ -3754,7 +3754,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+387"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+392"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
@@ -3794,22 +3794,22 @@ Switch</source>
         <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-695"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>該 DPI 檔位已刪除，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+802"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>滑鼠已切換設定檔，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-800"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>滑鼠已切換 DPI 檔位，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+798"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>無法讀取 DPI 檔位，輸入的值未寫入。</translation>
     </message>
@@ -3820,16 +3820,16 @@ Switch</source>
     </message>
     <message>
         <location line="-465"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>滑鼠接受了 DPI 檔位的 X 值，但拒絕了其 Y 值；頁面顯示滑鼠目前保存的值</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>滑鼠接受了 DPI 檔位的 X 值，但拒絕了其 Y 值；頁面顯示滑鼠目前保存的值。</translation>
     </message>
     <message>
-        <location line="+775"/>
+        <location line="+784"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>
@@ -4010,7 +4010,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -4660,7 +4660,7 @@ Switch</source>
         <translation>%1 個，最多 %2 個</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 檔解析度</translation>
     </message>
@@ -4670,7 +4670,7 @@ Switch</source>
         <translation>X/Y 軸分別設定</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>滑鼠支援 %1 至 %2 DPI。拖曳滑桿、選擇下方的數值、用 − 和 + 調整，或直接輸入數值：將設為滑鼠支援的最接近的值。</translation>
     </message>
@@ -4935,7 +4935,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>韌體更新</translation>
     </message>
@@ -4974,7 +4974,7 @@ Switch</source>
         <translation>極致效能模式以高功耗全速掃描，建議將待機時間保持在 15 分鐘以內以節省電量。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5017,7 +5017,7 @@ Switch</source>
         <translation>使用者設定檔</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>型號</translation>
@@ -5560,7 +5560,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -5600,7 +5600,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -5612,12 +5612,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>裝置正在升級或配對；設定檔未寫入。</translation>
     </message>
@@ -5636,7 +5636,7 @@ protocol</source>
         <translation type="vanished">寫入設定檔時裝置切換到了另一個設定</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>
