@@ -426,6 +426,8 @@ private:
     static int indicatorKey(const IndicatorLight& light);
     void initIndicatorLight(const IndicatorLight& light);
     void showIndicatorLight(const IndicatorLight& light, const QVariantMap& retMap);
+    // The fields' values from a record of the indicator light.
+    void showIndicatorValues(const QVariantMap& record);
     bool saveIndicatorLight(const IndicatorLight& light);
     void showDynamicRecord(const DynamicLightModeConfig& config, const DynamicLightMode& mode);
     void applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode);

@@ -217,13 +217,18 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
     setHasSpeed(light.hasSpeed);
     setHasBrightness(true);
     setHasChangeableColor(true);
-    setBrightness(intOf(data, "Brightness"));
-    setSpeed(intOf(data, "Speed"));
-    setColorType(intOf(data, "ColorType"));
-    setMonochromeColor(colorString(intOf(data, "R"), intOf(data, "G"), intOf(data, "B")));
-    setLatestColor(m_monochromeColor);
+    showIndicatorValues(data);
     (this->*light.setEdited)(1);
     (this->*light.setOther)(0);
+}
+
+void KBLightingManager::showIndicatorValues(const QVariantMap& record)
+{
+    setBrightness(intOf(record, "Brightness"));
+    setSpeed(intOf(record, "Speed"));
+    setColorType(intOf(record, "ColorType"));
+    setMonochromeColor(colorString(intOf(record, "R"), intOf(record, "G"), intOf(record, "B")));
+    setLatestColor(m_monochromeColor);
 }
 
 int KBLightingManager::indicatorKey(const IndicatorLight& light)
@@ -235,13 +240,18 @@ int KBLightingManager::indicatorKey(const IndicatorLight& light)
 // shows the light as the keyboard holds it, while the tab still shows it.
 // An edit is written only to the light the panel names (the one picked
 // last) once the fields show its values: made before they do, it was made
-// on another light's values, and is given back.
+// on another light's values, and is given back at once: the fields show the
+// light they hold until the one picked is read.
 bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
 {
     const int key = indicatorKey(light);
     ShownFields* fields = fieldsShowing(key);
     if (m_indicatorAsked != &light || !fields) {
         toast(QStringLiteral("normal"), tr("The indicator light picked is still being read; the change was not written."));
+        for (const IndicatorLight* shown : {&ChargeIndicator, &AtmosphereIndicator}) {
+            if (const ShownFields* held = fieldsShowing(indicatorKey(*shown)))
+                showIndicatorValues(held->shown().values);
+        }
         if (m_indicatorAsked && m_moduleName == QLatin1String("RgbIndicator"))
             initIndicatorLight(*m_indicatorAsked);
         return false;

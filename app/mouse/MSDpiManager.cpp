@@ -28,6 +28,11 @@ constexpr int NewLevelDpi = 800;
 constexpr int DpiKeyLayer = 0;
 // The typed level, once a delete took it.
 constexpr int DeletedLevel = -1;
+// The words of a typing given back where its level is deleted or left.
+const char* const TypedLevelDeleted =
+    QT_TRANSLATE_NOOP("MSDpiManager", "The DPI level was deleted; the value typed was not written.");
+const char* const TypedLevelLeft =
+    QT_TRANSLATE_NOOP("MSDpiManager", "The mouse changed DPI level; the value typed was not written.");
 
 // Shown while a level-list read has failed: the user sees levels to pick
 // from, but none of them is written.
@@ -106,10 +111,10 @@ int currentAfterDeleting(int current, int index)
 
 // The words of a levels unit that landed in part.
 const char* const LevelNotChosen =
-    QT_TRANSLATE_NOOP("MSDpiManager", "The DPI levels were written, but choosing the DPI level failed");
+    QT_TRANSLATE_NOOP("MSDpiManager", "The DPI levels were written, but choosing the DPI level failed.");
 const char* const YValuesRefused = QT_TRANSLATE_NOOP(
     "MSDpiManager",
-    "The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds");
+    "The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.");
 const char* const ProfileChangedWhileWriting = QT_TRANSLATE_NOOP(
     "MSDpiManager", "The mouse changed profile while the DPI levels were written; the page shows what it holds.");
 
@@ -835,11 +840,20 @@ bool MSDpiManager::typingShown()
     // A failed read shows stand-in levels: nothing moved.
     const char* why = m_heldLevels.values.isEmpty()
         ? QT_TR_NOOP("The DPI levels could not be read; the value typed was not written.")
-        : m_typedLevel.values == DeletedLevel && !moved
-        ? QT_TR_NOOP("The DPI level was deleted; the value typed was not written.")
+        : m_typedLevel.values == DeletedLevel && !moved ? TypedLevelDeleted
         : moved ? QT_TR_NOOP("The mouse changed profile; the value typed was not written.")
-                : QT_TR_NOOP("The mouse changed DPI level; the value typed was not written.");
+                : TypedLevelLeft;
     toast(NoticeToast, why);
+    return false;
+}
+
+// Sent as the press ends the edit, the typing would land before the delete
+// or the choice pressed: only its own level's cell keeps it.
+bool MSDpiManager::typingOutlivesPress(int level, bool deleting)
+{
+    if (!deleting && level == m_typedLevel.values)
+        return true;
+    toast(NoticeToast, deleting ? TypedLevelDeleted : TypedLevelLeft);
     return false;
 }
 

@@ -134,6 +134,11 @@ public:
     // True while the page still shows the level marked, read where it was;
     // otherwise false, with a toast that says why the typing is given back.
     Q_INVOKABLE bool typingShown();
+    // A level's cell (deleting: its delete) pressed while a value typed is
+    // kept: true where the typing is still sent as the edit ends (its own
+    // level's cell); otherwise false, with a toast that says why it is given
+    // back.
+    Q_INVOKABLE bool typingOutlivesPress(int level, bool deleting);
     // The typed value, written into the level marked; refused, with the
     // toast of typingShown(), where the page no longer shows it.
     Q_INVOKABLE bool inputTypedDpiValue(int type, int value);

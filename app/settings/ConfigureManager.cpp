@@ -398,20 +398,22 @@ void ConfigureManager::showCurrentConfiguration(const QVariantMap& retMap, int a
 // name: two configurations may be named alike, and a rename moves nothing.
 // The same id is told again once the device object has entered it anew
 // (a switch away and back, a sign-in): what the pages show may have been
-// read or written where the device was meanwhile.
+// read or written where the device was meanwhile. The pages are told before
+// the tile and the name change, so that no frame shows the name over the
+// values of the configuration left.
 void ConfigureManager::showConfiguration(int id)
 {
     m_currentConfigId = id;
+    const quint64 entry = m_currentDevice ? m_currentDevice->entryCount() : 0;
+    if (id != NoConfiguration
+        && (id != m_announcedConfigId || m_currentDevice != m_announcedDevice || entry != m_announcedEntry)) {
+        m_announcedConfigId = id;
+        m_announcedDevice = m_currentDevice;
+        m_announcedEntry = entry;
+        emit currentConfigurationChanged();
+    }
     setSelectedIndex(findConfigIndexById(id));
     setCurConfigName(nameOfRow(m_selectedIndex));
-    const quint64 entry = m_currentDevice ? m_currentDevice->entryCount() : 0;
-    if (id == NoConfiguration
-        || (id == m_announcedConfigId && m_currentDevice == m_announcedDevice && entry == m_announcedEntry))
-        return;
-    m_announcedConfigId = id;
-    m_announcedDevice = m_currentDevice;
-    m_announcedEntry = entry;
-    emit currentConfigurationChanged();
 }
 
 bool ConfigureManager::worksInAccountCopies() const

@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -26,6 +27,40 @@ int s_liveViews = 0;
 // Files a type loader thread is loading for any view: the types the engines
 // share are freed as one cache of them is emptied.
 int s_loads = 0;
+
+// The QML property of an item that settles a typing itself as it is pressed
+// (sends it, or gives it back where the press would act before it): the
+// field keeps its focus for it.
+constexpr char SettlesTypingOnPress[] = "settlesTypingOnPress";
+
+// The item below item that a press at scenePoint reaches first, as Qt Quick
+// delivers it: the topmost one in paint order that takes the left button;
+// hidden and disabled items and what they hold take none.
+QQuickItem* pressTarget(QQuickItem* item, const QPointF& scenePoint)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    const auto firstOf = [&](bool above) -> QQuickItem* {
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            if (((*child)->z() >= 0) != above)
+                continue;
+            if (QQuickItem* target = pressTarget(*child, scenePoint))
+                return target;
+        }
+        return nullptr;
+    };
+    if (QQuickItem* target = firstOf(true))
+        return target;
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local))
+        return item;
+    return firstOf(false);
+}
 
 } // namespace
 
@@ -158,7 +193,10 @@ void MQuickView::leaveFieldPressedOutside(const QPointF& at)
     QQuickItem* field = activeFocusItem();
     if (!field || !(field->inherits("QQuickTextInput") || field->inherits("QQuickTextEdit")))
         return;
-    if (!field->contains(field->mapFromScene(at)))
+    if (field->contains(field->mapFromScene(at)))
+        return;
+    const QQuickItem* pressed = pressTarget(contentItem(), at);
+    if (!pressed || !pressed->property(SettlesTypingOnPress).toBool())
         field->setFocus(false);
 }
 

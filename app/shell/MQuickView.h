@@ -101,7 +101,9 @@ private:
     void housekeep();
     void emptyComponentCache();
     // A press outside the text field being edited takes the focus from it;
-    // whatever was pressed then takes it if it takes focus at all.
+    // whatever was pressed then takes it if it takes focus at all. An item
+    // whose settlesTypingOnPress is true ends the edit itself as it is
+    // pressed.
     void leaveFieldPressedOutside(const QPointF& at);
     void followWindowState();
     void dropFrame();

@@ -496,7 +496,7 @@
     <message>
         <location line="+1"/>
         <location line="+18"/>
-        <location line="+117"/>
+        <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
         <location line="+77"/>
@@ -1321,7 +1321,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>Add level</translation>
     </message>
@@ -1851,12 +1851,12 @@
         <translation>Failed to update Sidelighting effect</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>The indicator light picked is still being read; the change was not written.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>Failed to set backlight switch</translation>
     </message>
@@ -3756,7 +3756,7 @@ Switch</translation>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+396"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
@@ -3796,22 +3796,22 @@ Switch</translation>
         <translation>Failed to set DPI value</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-704"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>The DPI level was deleted; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+811"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>The mouse changed profile; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-809"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>The mouse changed DPI level; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+807"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>The DPI levels could not be read; the value typed was not written.</translation>
     </message>
@@ -3822,13 +3822,13 @@ Switch</translation>
     </message>
     <message>
         <location line="-474"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>The DPI levels were written, but choosing the DPI level failed</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>The DPI levels were written, but choosing the DPI level failed.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3836,7 +3836,7 @@ Switch</translation>
         <translation>The mouse changed profile while the DPI levels were written; the page shows what it holds.</translation>
     </message>
     <message>
-        <location line="+781"/>
+        <location line="+790"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
@@ -4667,7 +4667,7 @@ Switch</translation>
         <translation>%1 of at most %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>Resolution of level %1</translation>
     </message>
@@ -4677,7 +4677,7 @@ Switch</translation>
         <translation>Separate X and Y</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</translation>
     </message>

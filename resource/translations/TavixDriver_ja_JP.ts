@@ -498,7 +498,7 @@
     <message>
         <location line="+1"/>
         <location line="+18"/>
-        <location line="+117"/>
+        <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
         <location line="+77"/>
@@ -1323,7 +1323,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>レベルを追加</translation>
     </message>
@@ -1855,12 +1855,12 @@
         <translation>サイドライト効果を更新できませんでした</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>選択したインジケーターライトを読み取り中のため、変更は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>バックライトのスイッチを設定できませんでした</translation>
     </message>
@@ -3763,7 +3763,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+396"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
         <source>Failed to get DPI information</source>
         <translation>DPI の情報を取得できませんでした</translation>
     </message>
@@ -3803,22 +3803,22 @@ Switch</source>
         <translation>DPI 値を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-704"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>DPI レベルが削除されたため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+811"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>マウスのプロファイルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-809"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>マウスの DPI レベルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+807"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI レベルを読み取れなかったため、入力した値は書き込まれていません。</translation>
     </message>
@@ -3829,13 +3829,13 @@ Switch</source>
     </message>
     <message>
         <location line="-474"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>マウスは DPI レベルの X 値を受け付けましたが、Y 値は拒否しました。ページにはマウスが保持している値を表示しています</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>マウスは DPI レベルの X 値を受け付けましたが、Y 値は拒否しました。ページにはマウスが保持している値を表示しています。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3843,7 +3843,7 @@ Switch</source>
         <translation>DPI レベルの書き込み中にマウスがプロファイルを切り替えました。ページにはマウスが保持している値を表示しています。</translation>
     </message>
     <message>
-        <location line="+781"/>
+        <location line="+790"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>
@@ -4678,7 +4678,7 @@ Switch</source>
         <translation>%1 / 最大 %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>レベル %1 の解像度</translation>
     </message>
@@ -4688,7 +4688,7 @@ Switch</source>
         <translation>X と Y を個別に設定</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>このマウスは %1～%2 DPI に対応しています。
 スライダーをドラッグする、下の値を選ぶ、− と + で調整する、または値を入力すると、

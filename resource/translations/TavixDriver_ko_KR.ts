@@ -496,7 +496,7 @@
     <message>
         <location line="+1"/>
         <location line="+18"/>
-        <location line="+117"/>
+        <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
         <location line="+77"/>
@@ -1320,7 +1320,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>단계 추가</translation>
     </message>
@@ -1850,12 +1850,12 @@
         <translation>측면 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>선택한 표시등을 읽는 중이어서 변경 사항이 기록되지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>백라이트 스위치를 설정하지 못했습니다</translation>
     </message>
@@ -3755,7 +3755,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+396"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
         <source>Failed to get DPI information</source>
         <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
@@ -3795,22 +3795,22 @@ Switch</source>
         <translation>DPI 값을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-704"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>DPI 단계가 삭제되어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+811"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>마우스의 프로필이 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-809"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>마우스의 DPI 단계가 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+807"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI 단계를 읽지 못해 입력한 값을 쓰지 않았습니다.</translation>
     </message>
@@ -3821,13 +3821,13 @@ Switch</source>
     </message>
     <message>
         <location line="-474"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>DPI 단계는 썼지만 DPI 단계를 선택하지 못했습니다</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>DPI 단계는 썼지만 DPI 단계를 선택하지 못했습니다.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>마우스가 DPI 단계의 X 값은 받았지만 Y 값은 거부했습니다. 페이지에는 마우스가 가진 값을 표시합니다</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>마우스가 DPI 단계의 X 값은 받았지만 Y 값은 거부했습니다. 페이지에는 마우스가 가진 값을 표시합니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3835,7 +3835,7 @@ Switch</source>
         <translation>DPI 단계를 쓰는 동안 마우스가 프로필을 바꿨습니다. 페이지에는 마우스가 가진 값을 표시합니다.</translation>
     </message>
     <message>
-        <location line="+781"/>
+        <location line="+790"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>
@@ -4666,7 +4666,7 @@ Switch</source>
         <translation>%1개 / 최대 %2개</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>%1단계 해상도</translation>
     </message>
@@ -4676,7 +4676,7 @@ Switch</source>
         <translation>X/Y 따로 설정</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>이 마우스는 %1~%2 DPI를 지원합니다. 슬라이더를 끌거나, 아래 값을 고르거나, − 와 +로 조정하거나, 값을 입력하세요. 마우스가 지원하는 가장 가까운 값으로 설정됩니다.</translation>
     </message>

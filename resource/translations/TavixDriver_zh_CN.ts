@@ -496,7 +496,7 @@
     <message>
         <location line="+1"/>
         <location line="+18"/>
-        <location line="+117"/>
+        <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
         <location line="+77"/>
@@ -1320,7 +1320,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>添加档位</translation>
     </message>
@@ -1850,12 +1850,12 @@
         <translation>更新侧灯灯效失败</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>所选指示灯仍在读取中，更改未写入。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>设置背光开关失败</translation>
     </message>
@@ -3754,7 +3754,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+396"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
@@ -3794,22 +3794,22 @@ Switch</source>
         <translation>设置 DPI 值失败</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-704"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>该 DPI 档位已删除，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+811"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>鼠标已切换配置，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-809"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>鼠标已切换 DPI 档位，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+807"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>未能读取 DPI 档位，输入的值未写入。</translation>
     </message>
@@ -3820,13 +3820,13 @@ Switch</source>
     </message>
     <message>
         <location line="-474"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>DPI 档位已写入，但选择 DPI 档位失败</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>DPI 档位已写入，但选择 DPI 档位失败。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>鼠标接受了 DPI 档位的 X 值，但拒绝了其 Y 值；页面显示鼠标当前保存的值</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>鼠标接受了 DPI 档位的 X 值，但拒绝了其 Y 值；页面显示鼠标当前保存的值。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3834,7 +3834,7 @@ Switch</source>
         <translation>写入 DPI 档位期间鼠标切换了配置；页面显示鼠标当前保存的值。</translation>
     </message>
     <message>
-        <location line="+781"/>
+        <location line="+790"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
@@ -4665,7 +4665,7 @@ Switch</source>
         <translation>%1 个，最多 %2 个</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 档分辨率</translation>
     </message>
@@ -4675,7 +4675,7 @@ Switch</source>
         <translation>X/Y 轴分别设置</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>鼠标支持 %1 至 %2 DPI。拖动滑块、选择下方的数值、用 − 和 + 调整，或直接输入数值：将设为鼠标支持的最接近的值。</translation>
     </message>

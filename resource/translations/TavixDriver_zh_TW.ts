@@ -496,7 +496,7 @@
     <message>
         <location line="+1"/>
         <location line="+18"/>
-        <location line="+117"/>
+        <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
         <location line="+77"/>
@@ -1320,7 +1320,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+58"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
         <source>Add level</source>
         <translation>新增檔位</translation>
     </message>
@@ -1850,12 +1850,12 @@
         <translation>更新側燈燈效失敗</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>The indicator light picked is still being read; the change was not written.</source>
         <translation>所選指示燈仍在讀取中，變更未寫入。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Failed to set backlight switch</source>
         <translation>設定背光開關失敗</translation>
     </message>
@@ -3754,7 +3754,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+396"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
@@ -3794,22 +3794,22 @@ Switch</source>
         <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-704"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>該 DPI 檔位已刪除，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+811"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>滑鼠已切換設定檔，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-809"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>滑鼠已切換 DPI 檔位，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+807"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>無法讀取 DPI 檔位，輸入的值未寫入。</translation>
     </message>
@@ -3820,13 +3820,13 @@ Switch</source>
     </message>
     <message>
         <location line="-474"/>
-        <source>The DPI levels were written, but choosing the DPI level failed</source>
-        <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗</translation>
+        <source>The DPI levels were written, but choosing the DPI level failed.</source>
+        <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds</source>
-        <translation>滑鼠接受了 DPI 檔位的 X 值，但拒絕了其 Y 值；頁面顯示滑鼠目前保存的值</translation>
+        <source>The mouse took the X values of the DPI levels but refused their Y values; the page shows what it holds.</source>
+        <translation>滑鼠接受了 DPI 檔位的 X 值，但拒絕了其 Y 值；頁面顯示滑鼠目前保存的值。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3834,7 +3834,7 @@ Switch</source>
         <translation>寫入 DPI 檔位期間滑鼠切換了設定檔；頁面顯示滑鼠目前保存的值。</translation>
     </message>
     <message>
-        <location line="+781"/>
+        <location line="+790"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>
@@ -4665,7 +4665,7 @@ Switch</source>
         <translation>%1 個，最多 %2 個</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 檔解析度</translation>
     </message>
@@ -4675,7 +4675,7 @@ Switch</source>
         <translation>X/Y 軸分別設定</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
         <translation>滑鼠支援 %1 至 %2 DPI。拖曳滑桿、選擇下方的數值、用 − 和 + 調整，或直接輸入數值：將設為滑鼠支援的最接近的值。</translation>
     </message>

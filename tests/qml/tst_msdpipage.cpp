@@ -803,6 +803,75 @@ private slots:
         closedWithoutQmlWarnings(log);
     }
 
+    // Level 3 chosen (1600) and "4" typed into its field, then a level's
+    // cross or another level's cell pressed: the typing is given back with
+    // a word and nothing of it is written; only what the press asks reaches
+    // the mouse, and the field shows the value held. The typed level's own
+    // cell ends the edit as any click elsewhere does: the typing is sent.
+    void aPressOnALevelGivesBackTheTypingOfAnother_data()
+    {
+        QTest::addColumn<bool>("onCross");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QVector<quint16>>("after");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("levelWrites");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("shown");
+        const QString deleted = "normal: The DPI level was deleted; the value typed was not written.";
+        QTest::addRow("the typed level's cross")
+            << true << 3 << QVector<quint16> {400, 800, 3200, 6400} << 1 << 1 << deleted << "400";
+        QTest::addRow("another level's cross")
+            << true << 1 << QVector<quint16> {800, 1600, 3200, 6400} << 2 << 1 << deleted << "1600";
+        QTest::addRow("another level's cell") << false << 4 << QVector<quint16> {400, 800, 1600, 3200, 6400} << 4 << 0
+                                              << "normal: The mouse changed DPI level; the value typed was not written."
+                                              << "3200";
+        QTest::addRow("the typed level's own cell")
+            << false << 3 << QVector<quint16> {400, 800, 50, 3200, 6400} << 3 << 1 << ""
+            << "50";
+    }
+
+    void aPressOnALevelGivesBackTheTypingOfAnother()
+    {
+        QFETCH(bool, onCross);
+        QFETCH(int, row);
+        QFETCH(QVector<quint16>, after);
+        QFETCH(int, chosen);
+        QFETCH(int, levelWrites);
+        QFETCH(QString, told);
+        QFETCH(QString, shown);
+        LogCapture log;
+        TwoConfigurations two;
+        openOnTwoConfigurations({500, 1000, 2000, 4000, 5000}, &two);
+        QVERIFY(two.device);
+        SimFirmware& firmware = two.mouse->firmware;
+        const quint32 first = two.mouse->area(0) + SimNordic54Mouse::DpiRecord;
+        click(cell(3));
+        QTRY_COMPARE(two.dpi->gridViewIndex(), 3);
+        QVERIFY(two.settled());
+        typeValue(two.view, QStringLiteral("4"), false);
+        QQuickItem* input = valueInput();
+        ToastLog toastLog(two.view->promptManager());
+        const int mark = firmware.memoryRequests().size();
+
+        if (onCross)
+            deleteLevel(two.view, row);
+        else
+            click(cell(row));
+        QTRY_COMPARE_WITH_TIMEOUT(levelsAt(firmware, first), levelsIn(SimMouse::dpiRecord(after, quint8(chosen - 1))),
+                                  ScanTimeoutMs);
+        QVERIFY(two.settled());
+        QCOMPARE(chosenIn(two, 0), chosen);
+        const QString levelsRecord = QStringLiteral(" at 0x%1").arg(first, 0, 16);
+        const QStringList writes = firmware.memoryRequests().mid(mark).filter(
+            QRegularExpression(QStringLiteral("^write \\d+%1\\b").arg(QRegularExpression::escape(levelsRecord))));
+        QVERIFY2(writes.size() == levelWrites, qPrintable(writes.join(QStringLiteral(" | "))));
+        QCOMPARE(toastLog.shown().join(QStringLiteral(" | ")), told);
+        QCOMPARE(two.dpi->gridViewIndex(), chosen);
+        QCOMPARE(input->property("text").toString(), shown);
+        QVERIFY(!input->hasActiveFocus());
+        closedWithoutQmlWarnings(log);
+    }
+
     // The mouse's own button moves it to its second configuration, a level
     // is added there, and the tile of the first configuration is clicked
     // while the add waits on the mouse: the added level is chosen where the

@@ -16,6 +16,7 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <memory>
@@ -569,6 +570,50 @@ private slots:
         QTRY_COMPARE(input->property("text").toString(), typed);
         if (device == QLatin1String("mouse") && module == DpiModule)
             QCOMPARE(dpiLevels(m_mouse->mouse()).value("DPIListX").toList().at(CurrentLevel).toInt(), typed.toInt());
+    }
+
+    // "Charging status" picked while its read waits on the keyboard, and a
+    // red typed for it: the send is refused with a word, and the panel shows
+    // at once the light it holds (the decorative one, read), not the red
+    // typed over its green and blue; then the charging light, once read.
+    void anIndicatorSendRefusedShowsTheLightHeldAtOnce()
+    {
+        LogCapture log;
+        DevicePageWindow* page = window(QStringLiteral("indicator"));
+        QVERIFY(page);
+        QVERIFY(page->openPage(LightingModule));
+        QVERIFY(page->settle());
+        auto* lighting = page->page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        page->click(page->shown(QStringLiteral("lightingTab2")));
+        QTRY_COMPARE(lighting->moduleName(), QStringLiteral("RgbIndicator"));
+        QVERIFY(page->settle());
+        QQuickItem* red = field(*page, QStringLiteral("indicatorColour"), QStringLiteral("channelR"));
+        QVERIFY(red);
+        const QString decorative = QStringLiteral("#0A80FF");
+        QTRY_COMPARE(shownText(*page, QStringLiteral("currentColourText")), decorative);
+        SimModel& keyboard = m_keyboard->keyboard();
+        const quint32 profile = SimFirmware::keyboardProfilePage(0);
+        ToastLog toasts(page->view()->promptManager());
+
+        keyboard.device->holdRequests(true);
+        const auto release = qScopeGuard([&keyboard] { keyboard.device->holdRequests(false); });
+        page->click(page->shown(QStringLiteral("indicator_charge")));
+        QTRY_VERIFY(keyboard.device->requestsWaiting() > 0);
+        focus(*page, red);
+        retype(*page, QStringLiteral("5"));
+        QTest::keyClick(page->view(), Qt::Key_Return);
+        QCOMPARE(toasts.shown(),
+                 QStringList {"normal: The indicator light picked is still being read; the change was not written."});
+        QCOMPARE(shownText(*page, QStringLiteral("currentColourText")), decorative);
+        QCOMPARE(red->property("text").toString(), QStringLiteral("10"));
+
+        keyboard.device->holdRequests(false);
+        QTRY_COMPARE(shownText(*page, QStringLiteral("currentColourText")), QStringLiteral("#112233"));
+        QVERIFY(page->settle());
+        QCOMPARE(keyboard.firmware.memory(profile + Lighting::AtmosphereLight, 8), AtmosphereHeld);
+        QCOMPARE(keyboard.firmware.memory(profile + Lighting::ChargeLight, 8), ChargeHeld);
+        QCOMPARE(toasts.count(), 1);
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     void keysAfterTheEditEndsReachNoField_data()

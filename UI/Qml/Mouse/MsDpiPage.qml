@@ -165,6 +165,10 @@ Item {
                 dpi: page.dpi
                 opacity: page.dpi === null || page.dpi.levelsShown ? 1 : 0
                 enabled: opacity > 0
+                onLevelPressed: {
+                    for (const row of [valueBoth, valueX, valueY])
+                        row.levelPressed(level, deleting)
+                }
             }
 
             Rectangle {
@@ -197,6 +201,7 @@ Item {
             }
 
             DpiValueRow {
+                id: valueBoth
                 objectName: "dpiValueBoth"
                 width: parent.width
                 visible: page.levelChosen && !page.dpi.curDpiXYOpen
@@ -207,6 +212,7 @@ Item {
             }
 
             DpiValueRow {
+                id: valueX
                 objectName: "dpiValueX"
                 width: parent.width
                 visible: page.levelChosen && page.dpi.curDpiXYOpen
@@ -217,6 +223,7 @@ Item {
             }
 
             DpiValueRow {
+                id: valueY
                 objectName: "dpiValueY"
                 width: parent.width
                 visible: page.levelChosen && page.dpi.curDpiXYOpen

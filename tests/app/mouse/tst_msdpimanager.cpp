@@ -666,7 +666,7 @@ private slots:
         QVERIFY(manager->addDpiInfo());
         QVERIFY(settled(*manager));
         QVERIFY(requestsAnswered(*device));
-        QCOMPARE(toastTexts(), QStringList {"error: The DPI levels were written, but choosing the DPI level failed"});
+        QCOMPARE(toastTexts(), QStringList {"error: The DPI levels were written, but choosing the DPI level failed."});
         QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:800/800", "3:1600/1600", "4:800/800"}));
         QCOMPARE(manager->gridViewIndex(), 2);
         QCOMPARE(device->callCount("getDPIListInfo"), levelReadBack ? 0 : 1);
@@ -804,7 +804,7 @@ private slots:
         QTest::newRow("BS21E on its receiver")
             << "Nimbra NL2"
             << "wireless" << TelinkBytes << 2
-            << QStringList {"error: The DPI levels were written, but choosing the DPI level failed"};
+            << QStringList {"error: The DPI levels were written, but choosing the DPI level failed."};
     }
 
     void anAddWhoseChoiceTheMouseRefusesShowsWhatItHolds()
@@ -893,7 +893,7 @@ private slots:
         QCOMPARE(dpi.gridViewIndex(), chosen);
         QCOMPARE(toastTexts(),
                  told ? QStringList {"error: The mouse took the X values of the DPI levels but refused "
-                                     "their Y values; the page shows what it holds"}
+                                     "their Y values; the page shows what it holds."}
                       : QStringList());
         QCOMPARE(translator->deviceContext("dpi").value("Size"), QVariant(shown.size()));
         QCOMPARE(translator->deviceContext("dpi").value("CurDpiGear"), QVariant(chosen));

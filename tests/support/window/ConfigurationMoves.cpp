@@ -595,6 +595,19 @@ void ConfigurationMoves::runCrossing(const Pages& pages)
     openSettled();
     moving();
 
+    // Whatever the window names on the way, the page shows no values that
+    // configuration does not hold: looked at as the title takes a name, and
+    // between.
+    QStringList overAnother;
+    const auto look = [&] {
+        const QString shown = shownValues();
+        const int named = window->currentConfigId();
+        if (!shown.isEmpty() && shown != heldValues(named))
+            overAnother << QStringLiteral("%1 under %2").arg(shown).arg(named);
+    };
+    const QMetaObject::Connection titled = QObject::connect(window, &ConfigureManager::curConfigNameChanged, look);
+    const auto untitled = qScopeGuard([&titled] { QObject::disconnect(titled); });
+
     // The device's button pressed to configuration 1 and back to 0 after the
     // program read where the device is and before its switch landed: the
     // device ends on configuration 2, its reports sent before.
@@ -622,16 +635,6 @@ void ConfigurationMoves::runCrossing(const Pages& pages)
         QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
     }
     m_device->device->holdRequests(false);
-
-    // Whatever the window names on the way, the page shows no values that
-    // configuration does not hold.
-    QStringList overAnother;
-    const auto look = [&] {
-        const QString shown = shownValues();
-        const int named = window->currentConfigId();
-        if (!shown.isEmpty() && shown != heldValues(named))
-            overAnother << QStringLiteral("%1 under %2").arg(shown).arg(named);
-    };
     QVERIFY(QTest::qWaitFor(
         [&] {
             look();

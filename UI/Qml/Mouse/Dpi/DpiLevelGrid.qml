@@ -12,6 +12,11 @@ GridView {
     readonly property real s: Skin.scale
     readonly property int current: dpi ? dpi.gridViewIndex : -1
 
+    // A level's cell or its delete pressed, before it acts: a press here
+    // leaves the value field's focus to the page, which settles a typing
+    // under way itself (the window's press outside would send it first).
+    signal levelPressed(int level, bool deleting)
+
     // The level added is chosen in the write that adds it.
     function addLevel() {
         dpi.addDpiInfo()
@@ -89,10 +94,15 @@ GridView {
 
             MouseArea {
                 id: area
+                readonly property bool settlesTypingOnPress: !cell.isAdd
                 anchors.fill: parent
                 hoverEnabled: true
                 enabled: !cell.isAdd || cell.canAdd
                 cursorShape: Qt.PointingHandCursor
+                onPressed: {
+                    if (!cell.isAdd)
+                        grid.levelPressed(index, false)
+                }
                 onClicked: cell.isAdd ? grid.addLevel() : grid.dpi.setCurrentDpiLevel(index)
             }
 
@@ -116,9 +126,11 @@ GridView {
 
                 MouseArea {
                     id: remove
+                    readonly property bool settlesTypingOnPress: true
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
+                    onPressed: grid.levelPressed(index, true)
                     onClicked: grid.deleteLevel(index)
                 }
             }

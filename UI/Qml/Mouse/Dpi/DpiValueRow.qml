@@ -24,6 +24,18 @@ Item {
         }
     }
 
+    // A level's cell (deleting: its delete) pressed, the field keeping its
+    // focus: a typing that would land before the press acts is given back
+    // with a word; otherwise the edit ends as on any click elsewhere.
+    function levelPressed(level, deleting) {
+        if (!input.activeFocus)
+            return
+        if (typedText.kept && !row.dpi.typingOutlivesPress(level, deleting))
+            typedText.restore()
+        else
+            input.focus = false
+    }
+
     height: 72 * s
 
     Text {
