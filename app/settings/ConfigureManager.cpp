@@ -667,7 +667,7 @@ void ConfigureManager::finishAdd(int id, Added added)
         if (row >= 0)
             m_configModel->removeItem(row);
         followRows();
-        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
+        listAfterRefusedAdd(id);
     } else if (added == Added::NotCurrent) {
         // The new configuration exists but is not current: list what the
         // device holds.
@@ -677,6 +677,25 @@ void ConfigureManager::finishAdd(int id, Added added)
         setDefaultConfigID(isInternetBarType(m_configType) ? 0 : id);
     }
     showDeviceConfiguration();
+}
+
+// A device that cannot be read says nothing true of the add: one that left
+// is told apart, as it leaves the list.
+void ConfigureManager::listAfterRefusedAdd(int id)
+{
+    askBound(
+        RequestEffect::readDevice(), [](BaseDevice& device) { return device.getConfigInfo(); },
+        [this, id](const QVariantMap& list) {
+            if (failed(list))
+                return;
+            const QVariantList rows = list.value(DataListKey).toList();
+            const bool listed = std::any_of(rows.cbegin(), rows.cend(), [id](const QVariant& row) {
+                return row.toMap().value(IdKey).toInt() == id;
+            });
+            if (!listed)
+                toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
+            onDeviceConfigInfo(list);
+        });
 }
 
 void ConfigureManager::setAdding(int id, bool adding)

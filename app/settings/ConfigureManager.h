@@ -320,6 +320,9 @@ private:
     // The new configuration's tile, in id order, marked as being added.
     void showAdding(int id, const QString& name);
     void finishAdd(int id, Added added);
+    // A refused add is told once the device's list, read again, lacks it:
+    // a device that took it and left answers a refusal.
+    void listAfterRefusedAdd(int id);
     void setAdding(int id, bool adding);
     void forgetAdding();
     // The selection and the default marker back on their configurations'

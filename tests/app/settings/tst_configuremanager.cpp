@@ -618,7 +618,8 @@ private slots:
 
     // An add takes the first free id. Its tile shows at once, in id order
     // and marked as being added, and the device's answer settles it: made
-    // current, taken away again, or listed as the device holds it.
+    // current, taken away again (and told once the list read again lacks
+    // it), or listed as the device holds it.
     void addShowsItsTileAtOnce_data()
     {
         QTest::addColumn<bool>("added");
@@ -630,7 +631,7 @@ private slots:
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("made current") << true << true << QList<int> {-1, 0, 1, 2, 3} << "Mine" << 3 << 0
                                       << QStringList {};
-        QTest::newRow("refused") << false << true << QList<int> {-1, 0, 1, 3} << "CFG3" << 3 << 0
+        QTest::newRow("refused") << false << true << QList<int> {-1, 0, 1, 3} << "CFG3" << 3 << 1
                                  << QStringList {"error: Failed to add configuration"};
         QTest::newRow("added, not made current") << true << false << QList<int> {-1, 0, 1, 2, 3} << "CFG3" << 4 << 1
                                                  << QStringList {"error: Failed to set the current configuration"};
@@ -663,6 +664,8 @@ private slots:
 
         device->setAnswer("addConfigInfo", added);
         device->setAnswer("setDefaultConfig", madeCurrent);
+        if (!added)
+            device->setAnswer("getConfigInfo", listOf({0, 1, 3}));
         const int readsBefore = device->callCount("getConfigInfo");
         device->hold("addConfigInfo");
         const auto releaseOnFailure = qScopeGuard([device] { device->releaseAll(); });
@@ -952,6 +955,34 @@ private slots:
         QCOMPARE(device->callCount("setConfigName"), 0);
         QCOMPARE(page.list()->rows().at(4).name, QStringLiteral("CFG3"));
         QCOMPARE(page.toasts.shown(), QStringList {"error: Failed to rename the profile"});
+    }
+
+    // The device took the add and left before answering: no failure is told
+    // that its list would belie (its leaving is told apart).
+    void anAddTheDeviceLeftBeforeAnsweringTellsNoFailure_data() { addSwitchingRows(); }
+
+    void anAddTheDeviceLeftBeforeAnsweringTellsNoFailure()
+    {
+        QFETCH(QString, model);
+        TestAppEnvironment env;
+        SimDiscovery bus(1, SimDiscovery::Library);
+        const SwitchingDevice device = plugSwitching(bus, model);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.records().size(), 1, SimDiscovery::ScanTimeoutMs);
+        MQuickView view {0, 0};
+        PromptManager prompts;
+        ToastLog toasts(&prompts);
+        ConfigureManager manager(&view, bus.handler.get(), nullptr, &prompts);
+        QVERIFY(bindSwitching(manager, bus, model));
+        const QPointer<BaseDevice> object = manager.currentDevice();
+
+        // The add's first report is the last the device takes.
+        device.sim->device->unplugAfter(1);
+        QVERIFY(manager.addDeviceConfigInfo({{"Name", "Added"}}));
+        QVERIFY(object && requestsAnswered(*object));
+        // What the answer asked in turn.
+        QVERIFY(!object || requestsAnswered(*object));
+        QCOMPARE(device.name(3), QStringLiteral("Added"));
+        QCOMPARE(toasts.shown().join(QStringLiteral("; ")), QString());
     }
 
     // The bound device unplugged, while the configurations page shows it:
