@@ -669,7 +669,7 @@ void ConfigureManager::finishAdd(int id, Added added)
         if (row >= 0)
             m_configModel->removeItem(row);
         followRows();
-        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
+        listAfterRefusedAdd(id);
     } else if (added == Added::NotCurrent) {
         // The new configuration exists but is not current: list what the
         // device holds.
@@ -679,6 +679,25 @@ void ConfigureManager::finishAdd(int id, Added added)
         setDefaultConfigID(isInternetBarType(m_configType) ? 0 : id);
     }
     showDeviceConfiguration();
+}
+
+// A device that cannot be read says nothing true of the add: one that left
+// is told apart, as it leaves the list.
+void ConfigureManager::listAfterRefusedAdd(int id)
+{
+    askBound(
+        RequestEffect::readDevice(), [](BaseDevice& device) { return device.getConfigInfo(); },
+        [this, id](const QVariantMap& list) {
+            if (failed(list))
+                return;
+            const QVariantList rows = list.value(DataListKey).toList();
+            const bool listed = std::any_of(rows.cbegin(), rows.cend(), [id](const QVariant& row) {
+                return row.toMap().value(IdKey).toInt() == id;
+            });
+            if (!listed)
+                toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
+            onDeviceConfigInfo(list);
+        });
 }
 
 void ConfigureManager::setAdding(int id, bool adding)
@@ -705,19 +724,30 @@ void ConfigureManager::followRows()
 }
 
 // The configuration renamed is the one the window named as the user asked,
-// by its id: the device may have left it on its own meanwhile.
+// by its id: the device may have left it on its own meanwhile. A name given
+// to a configuration deleted would list it again.
 bool ConfigureManager::setDeviceConfigName(const QString& wanted)
 {
     const int id = m_currentConfigId;
     if (!m_currentDevice || !m_configModel || !m_usedConfigIds.contains(id))
         return false;
+    if (isBeingDeleted(id)) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to rename the profile"));
+        return false;
+    }
     const QString name = keptName(wanted);
     const AppBindingFile::Device asked = boundDevice();
     askBound(
-        RequestEffect::change({}), [id, name](BaseDevice& device) { return device.setConfigName(id, name); },
+        RequestEffect::change({}),
+        [id, name](BaseDevice& device) {
+            return device.inOneEntry(
+                [&] { return !device.getConfigName(id).isEmpty() && device.setConfigName(id, name); });
+        },
         [this, id, name](bool renamed) {
             const int row = findConfigIndexById(id);
-            if (renamed && row >= 0)
+            if (!renamed)
+                toast(QStringLiteral("error"), QT_TR_NOOP("Failed to rename the profile"));
+            else if (row >= 0)
                 m_configModel->updateItem(row, id, name);
             showDeviceConfiguration();
         },
@@ -739,45 +769,44 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
     if (id <= 0)
         return false;
     const DeleteAsk ask {m_currentDevice, boundDevice(), id};
-    if (id != m_currentConfigId && id != m_defaultConfigID) {
-        tryDelete(ask, 1);
-        return true;
-    }
-    // The page may be bound anew before the fallback is answered: the
-    // delete still goes on for the device asked, and ends with its result.
-    askBound(
-        RequestEffect::switchConfiguration(), [](BaseDevice& device) { return device.setDefaultConfig(0); },
-        [this](bool fellBack) {
-            if (fellBack)
-                setDefaultConfigID(0);
-            else
-                toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
-            showDeviceConfiguration();
-        },
-        [this, ask](bool fellBack) {
-            if (fellBack)
-                tryDelete(ask, 1);
-            else
-                emit deviceConfigDeleted(ask.id, false, ask.owner.type);
-        });
+    m_deletes.append(ask);
+    tryDelete(ask, 1);
     return true;
 }
 
 // Every try goes to the device asked, whichever the page shows by then.
+// Whether the device is in the configuration, or starts in it, is known
+// only there: the window's name may lag behind a switch of its own.
 void ConfigureManager::tryDelete(const DeleteAsk& ask, int attempt)
 {
     if (!ask.device) {
-        emit deviceConfigDeleted(ask.id, false, ask.owner.type);
+        endDelete(ask, false);
         return;
     }
     askOf(
-        ask.device, RequestEffect::changeEvery(),
-        [id = ask.id](BaseDevice& device) { return device.deleteConfigInfo(id); },
-        [this, ask, attempt](bool deleted) {
-            deleteAnswered(ask, attempt, deleted);
-            if (deleted && ask.device == m_currentDevice)
-                showDeleted(ask.id);
+        ask.device, RequestEffect::switchConfiguration(),
+        [id = ask.id](BaseDevice& device) { return device.deleteFallingBack(id); },
+        [this, ask, attempt](const BaseDevice::FallingBackDelete& done) {
+            if (done.fallback == BaseDevice::FallingBackDelete::Fallback::Refused)
+                endDelete(ask, false);
+            else
+                deleteAnswered(ask, attempt, done.deleted);
+            if (ask.device == m_currentDevice)
+                showDeleteAnswer(ask.id, done);
         });
+}
+
+void ConfigureManager::showDeleteAnswer(int id, const BaseDevice::FallingBackDelete& done)
+{
+    using Fallback = BaseDevice::FallingBackDelete::Fallback;
+    if (done.fallback == Fallback::Made)
+        setDefaultConfigID(0);
+    else if (done.fallback == Fallback::Refused)
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+    if (done.deleted)
+        showDeleted(id);
+    else
+        showDeviceConfiguration();
 }
 
 // Whether the page still shows the device or not: a delete it made drops
@@ -788,12 +817,12 @@ void ConfigureManager::deleteAnswered(const DeleteAsk& ask, int attempt, bool de
     if (deleted) {
         dropBindings(ask.owner, ask.id);
         loadGameConfigsFromJson();
-        emit deviceConfigDeleted(ask.id, true, ask.owner.type);
+        endDelete(ask, true);
         return;
     }
     if (attempt >= ConfigureTiming::DeleteTries) {
         qDebug().noquote() << "删除配置失败，已重试 4 次，退出删除操作";
-        emit deviceConfigDeleted(ask.id, false, ask.owner.type);
+        endDelete(ask, false);
         return;
     }
     qDebug().noquote() << QStringLiteral("删除失败，重试中... 尝试次数: %1").arg(attempt + 1);
@@ -803,7 +832,28 @@ void ConfigureManager::deleteAnswered(const DeleteAsk& ask, int attempt, bool de
         if (ask.device && ask.device == m_currentDevice)
             tryDelete(ask, attempt + 1);
         else
-            emit deviceConfigDeleted(ask.id, false, ask.owner.type);
+            endDelete(ask, false);
+    });
+}
+
+// A device gone takes its deletes with it.
+void ConfigureManager::endDelete(const DeleteAsk& ask, bool deleted)
+{
+    const auto ended = std::find_if(m_deletes.begin(), m_deletes.end(), [&ask](const DeleteAsk& asked) {
+        return asked.device == ask.device && asked.id == ask.id;
+    });
+    if (ended != m_deletes.end())
+        m_deletes.erase(ended);
+    m_deletes.erase(
+        std::remove_if(m_deletes.begin(), m_deletes.end(), [](const DeleteAsk& asked) { return !asked.device; }),
+        m_deletes.end());
+    emit deviceConfigDeleted(ask.id, deleted, ask.owner.type);
+}
+
+bool ConfigureManager::isBeingDeleted(int id) const
+{
+    return std::any_of(m_deletes.cbegin(), m_deletes.cend(), [this, id](const DeleteAsk& asked) {
+        return asked.device && asked.device == m_currentDevice && asked.id == id;
     });
 }
 

@@ -151,13 +151,16 @@ public:
     Q_INVOKABLE bool addDeviceConfigInfo(QVariantMap configInfo);
     // Renames the configuration the window names (by its id, wherever the
     // device is by then) and its bindings; the name is cut to what the
-    // device keeps.
+    // device keeps. Refused, with a word, while the configuration's delete
+    // is asked, and on the device once it lists the configuration no more.
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
-    // Deletes the configuration of a row, falling back to configuration 0
-    // when it is the current or default one. A refused delete is tried again
-    // on timers, on the same device while the page stays bound to it;
-    // deviceConfigDeleted carries the final result of every delete asked,
-    // for the device asked, whatever the page shows meanwhile.
+    // Deletes the configuration of a row. The device decides, in the unit
+    // that deletes it, whether it falls back to configuration 0 first: when
+    // it is in the configuration, or starts in it. The page then shows where
+    // the device is. A refused delete is tried again on timers, on the same
+    // device while the page stays bound to it; deviceConfigDeleted carries
+    // the final result of every delete asked, for the device asked,
+    // whatever the page shows meanwhile.
     Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     // Whether one more configuration fits; a toast at the limit.
     Q_INVOKABLE bool getMaxConfigure();
@@ -317,6 +320,9 @@ private:
     // The new configuration's tile, in id order, marked as being added.
     void showAdding(int id, const QString& name);
     void finishAdd(int id, Added added);
+    // A refused add is told once the device's list, read again, lacks it:
+    // a device that took it and left answers a refusal.
+    void listAfterRefusedAdd(int id);
     void setAdding(int id, bool adding);
     void forgetAdding();
     // The selection and the default marker back on their configurations'
@@ -333,7 +339,14 @@ private:
     // One try of a delete, tried again on a refusal.
     void tryDelete(const DeleteAsk& ask, int attempt);
     void deleteAnswered(const DeleteAsk& ask, int attempt, bool deleted);
+    // The fallback the device made, the tile gone, and where the device is.
+    void showDeleteAnswer(int id, const BaseDevice::FallingBackDelete& done);
     void showDeleted(int id);
+    // The final result of a delete asked.
+    void endDelete(const DeleteAsk& ask, bool deleted);
+    // A delete of configuration id of the bound device is asked and not
+    // ended.
+    bool isBeingDeleted(int id) const;
     void dropBindings(const AppBindingFile::Device& device, int id);
     void renameBindings(const AppBindingFile::Device& device, int id, const QString& name);
     void followDeviceList();
@@ -398,4 +411,6 @@ private:
     QString m_connectType;
     bool m_cloudWiredOnly = false;
     QVariantList m_addingConfigIds;
+    // The deletes asked and not ended, of whichever device.
+    QList<DeleteAsk> m_deletes;
 };

@@ -363,6 +363,23 @@ public:
     virtual QString getConfigName(int index);
     // Profile 0 is never deleted.
     virtual bool deleteConfigInfo(int index);
+    // What deleteFallingBack did: whether profile 0 had to be made current
+    // and default, or only default, first (and was refused), and whether
+    // the profile was deleted.
+    struct FallingBackDelete
+    {
+        enum class Fallback { NotNeeded, Made, Refused };
+        Fallback fallback = Fallback::NotNeeded;
+        bool deleted = false;
+    };
+    // Deletes profile index in one unit: the device is asked where it is
+    // (entered as a read finds it) and which profile it starts in; if it is
+    // in the one deleted, profile 0 becomes current and default first, if it
+    // only starts in it, profile 0 becomes the default. A switch it reports
+    // meanwhile is decoded after the unit, so the device is never left in,
+    // nor starting in, a profile deleted. Nothing is deleted while either is
+    // unknown.
+    FallingBackDelete deleteFallingBack(int index);
     virtual QVariantMap getSupportParaInfo();
     virtual QVariantMap getLightMCUInfo();
     virtual bool inLightMCU();

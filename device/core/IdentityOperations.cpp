@@ -440,6 +440,34 @@ bool BaseDevice::deleteConfigInfo(int index)
     return forward(&BaseProtocol::deleteConfig, index);
 }
 
+BaseDevice::FallingBackDelete BaseDevice::deleteFallingBack(int index)
+{
+    using Fallback = FallingBackDelete::Fallback;
+    FallingBackDelete result;
+    if (index <= 0 || index >= m_maxConfigNum) {
+        noSuchProfile("deleteFallingBack", index);
+        return result;
+    }
+    const DeviceLock lock(this);
+    const int current = enterCurrentConfiguration().index;
+    const QVariantMap standard = getDefaultConfig();
+    if (current < 0 || standard.value(QStringLiteral("code")).toInt() != 1) {
+        qCDebug(lcDevice).nospace() << "deleteFallingBack: where the device is is not known, profile " << index
+                                    << " is kept";
+        return result;
+    }
+    const bool startsInIt =
+        standard.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ID")).toInt() == index;
+    if (current == index || startsInIt) {
+        const bool made = current == index ? setDefaultConfig(0) : setOnlyDefaultConfig(0);
+        result.fallback = made ? Fallback::Made : Fallback::Refused;
+        if (!made)
+            return result;
+    }
+    result.deleted = deleteConfigInfo(index);
+    return result;
+}
+
 QVariantMap BaseDevice::getSupportParaInfo()
 {
     const QVariantMap limits {

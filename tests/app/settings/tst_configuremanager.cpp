@@ -5,6 +5,7 @@
 #include "DeviceTestAccess.h"
 #include "FakeDevice.h"
 #include "LogCapture.h"
+#include "RequestsAnswered.h"
 #include "SimDiscovery.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
@@ -75,27 +76,65 @@ QJsonObject readJson(const QString& path)
 }
 
 // A device of the library on the simulated bus whose own button switches
-// its configuration, and where it keeps the configuration it is in.
+// its configuration, where it keeps the configuration it is in, and the
+// name it keeps for each: configurations 1 and 2 named "Second" and "Third".
 struct SwitchingDevice
 {
+    SimModel* sim;
     std::function<void(int)> press;
     std::function<int()> held;
+    std::function<QString(int)> name;
 };
 
 SwitchingDevice plugSwitching(SimDiscovery& bus, const QString& model)
 {
     const QString path = QStringLiteral("/dev/hidraw-sim0");
+    SwitchingDevice device;
+    std::function<quint32(int)> nameAt;
     if (model == QLatin1String("Oskel X1")) {
         SimNordic54Mouse& mouse = bus.plugFamily<SimNordic54Mouse>(model, "wired", path);
-        mouse.firmware.writeMemory(mouse.area(1) + SimNordic54Mouse::ConfigName, NameField::encode("Second"));
-        return {[&mouse](int configuration) { mouse.pressConfigurationButton(configuration); },
-                [&mouse] { return int(mouse.firmware.memory(SimNordic54Mouse::ConfigWord, 1).at(0)); }};
+        nameAt = [&mouse](int configuration) { return mouse.area(configuration) + SimNordic54Mouse::ConfigName; };
+        device = {&mouse,
+                  [&mouse](int configuration) { mouse.pressConfigurationButton(configuration); },
+                  [&mouse] { return int(mouse.firmware.memory(SimNordic54Mouse::ConfigWord, 1).at(0)); },
+                  {}};
+    } else {
+        SimModel& keyboard = bus.plug(model, "wired", path);
+        constexpr quint32 NameOffset = 0xF0;
+        nameAt = [](int profile) { return SimFirmware::keyboardProfilePage(profile) + NameOffset; };
+        device = {&keyboard,
+                  [&keyboard](int profile) { keyboard.pressProfileButton(profile); },
+                  [&keyboard] { return int(keyboard.firmware.memory(SimFirmware::KeyboardProfileSelection, 2).at(1)); },
+                  {}};
     }
-    SimModel& keyboard = bus.plug(model, "wired", path);
-    constexpr quint32 NameOffset = 0xF0;
-    keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + NameOffset, NameField::encode("Second"));
-    return {[&keyboard](int profile) { keyboard.pressProfileButton(profile); },
-            [&keyboard] { return int(keyboard.firmware.memory(SimFirmware::KeyboardProfileSelection, 2).at(1)); }};
+    SimFirmware& firmware = device.sim->firmware;
+    firmware.writeMemory(nameAt(1), NameField::encode("Second"));
+    firmware.writeMemory(nameAt(2), NameField::encode("Third"));
+    device.name = [&firmware, nameAt](int configuration) {
+        return NameField::decode(firmware.memory(nameAt(configuration), NameField::Length));
+    };
+    return device;
+}
+
+// The manager bound to the one device on the bus, showing configuration 0
+// with what the device asked answered.
+bool bindSwitching(ConfigureManager& manager, SimDiscovery& bus, const QString& model)
+{
+    manager.initDevice({{"devicePath", bus.records().first()->getDeviceDataInfo().devicePath},
+                        {"deviceName", model},
+                        {"deviceType", model == QLatin1String("Oskel X1") ? 1 : 0},
+                        {"connectType", "wired"}});
+    const int timeoutMs = 5000 * kCheckingBuildSlowdown;
+    return QTest::qWaitFor([&manager] { return manager.currentConfigId() == 0 && manager.findConfigIndexById(2) >= 0; },
+                           timeoutMs)
+        && requestsAnswered(*manager.currentDevice(), timeoutMs);
+}
+
+void addSwitchingRows()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("keyboard") << QStringLiteral("Korrin K104");
+    QTest::newRow("mouse") << QStringLiteral("Oskel X1");
 }
 
 } // namespace
@@ -120,10 +159,13 @@ class tst_ConfigureManager : public QObject
                 device->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxConfigNum", 4}}));
                 device->setAnswer("getConfigInfo", listOf({0, 1, 2, 3}));
                 device->setAnswer("getCurConfig", currentOf(1, 1));
+                device->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
                 device->setAnswer("setDefaultConfig", true);
+                device->setAnswer("setOnlyDefaultConfig", true);
                 device->setAnswer("setCurConfig", true);
                 device->setAnswer("addConfigInfo", true);
                 device->setAnswer("setConfigName", true);
+                device->setAnswer("getConfigName", QStringLiteral("CFG"));
                 device->setAnswer("deleteConfigInfo", true);
                 made.insert(name, device);
                 return device;
@@ -448,12 +490,7 @@ private slots:
         MQuickView view {0, 0};
         PromptManager prompts;
         ConfigureManager manager(&view, bus.handler.get(), nullptr, &prompts);
-        manager.initDevice({{"devicePath", bus.records().first()->getDeviceDataInfo().devicePath},
-                            {"deviceName", model},
-                            {"deviceType", model == QLatin1String("Oskel X1") ? 1 : 0},
-                            {"connectType", "wired"}});
-        QTRY_COMPARE_WITH_TIMEOUT(manager.currentConfigId(), 0, 5000);
-        QTRY_VERIFY(manager.findConfigIndexById(1) >= 0);
+        QVERIFY(bindSwitching(manager, bus, model));
 
         device.press(1);
         QTest::qWait(backAfterMs);
@@ -581,7 +618,8 @@ private slots:
 
     // An add takes the first free id. Its tile shows at once, in id order
     // and marked as being added, and the device's answer settles it: made
-    // current, taken away again, or listed as the device holds it.
+    // current, taken away again (and told once the list read again lacks
+    // it), or listed as the device holds it.
     void addShowsItsTileAtOnce_data()
     {
         QTest::addColumn<bool>("added");
@@ -593,7 +631,7 @@ private slots:
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("made current") << true << true << QList<int> {-1, 0, 1, 2, 3} << "Mine" << 3 << 0
                                       << QStringList {};
-        QTest::newRow("refused") << false << true << QList<int> {-1, 0, 1, 3} << "CFG3" << 3 << 0
+        QTest::newRow("refused") << false << true << QList<int> {-1, 0, 1, 3} << "CFG3" << 3 << 1
                                  << QStringList {"error: Failed to add configuration"};
         QTest::newRow("added, not made current") << true << false << QList<int> {-1, 0, 1, 2, 3} << "CFG3" << 4 << 1
                                                  << QStringList {"error: Failed to set the current configuration"};
@@ -626,6 +664,8 @@ private slots:
 
         device->setAnswer("addConfigInfo", added);
         device->setAnswer("setDefaultConfig", madeCurrent);
+        if (!added)
+            device->setAnswer("getConfigInfo", listOf({0, 1, 3}));
         const int readsBefore = device->callCount("getConfigInfo");
         device->hold("addConfigInfo");
         const auto releaseOnFailure = qScopeGuard([device] { device->releaseAll(); });
@@ -657,6 +697,7 @@ private slots:
         QVERIFY(page.start());
         QVERIFY(page.bind(MouseName));
         FakeDevice* device = page.device();
+        device->setAnswer("getCurConfig", currentOf(3, 3));
         QVERIFY(page.manager->setDeviceDefaultConfig(4));
         QVERIFY(device->settle());
         device->clearCalls();
@@ -853,6 +894,95 @@ private slots:
         QVERIFY(page.manager->addDeviceConfigInfo({{"Name", name}}));
         QVERIFY(device->settle());
         QCOMPARE(device->callsOf("addConfigInfo").value(0).arguments.value(0).toMap().value("Name").toString(), kept);
+    }
+
+    // A rename asked while the delete of its configuration waits on the
+    // device is refused with a word: its name would land in a configuration
+    // deleted.
+    void aRenameWhileItsConfigurationIsDeletedIsRefused_data() { addSwitchingRows(); }
+
+    void aRenameWhileItsConfigurationIsDeletedIsRefused()
+    {
+        QFETCH(QString, model);
+        TestAppEnvironment env;
+        SimDiscovery bus(1, SimDiscovery::Library);
+        const SwitchingDevice device = plugSwitching(bus, model);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.records().size(), 1, SimDiscovery::ScanTimeoutMs);
+        MQuickView view {0, 0};
+        PromptManager prompts;
+        ToastLog toasts(&prompts);
+        ConfigureManager manager(&view, bus.handler.get(), nullptr, &prompts);
+        QVERIFY(bindSwitching(manager, bus, model));
+        BaseDevice* object = manager.currentDevice();
+        QVERIFY(manager.setDeviceDefaultConfig(manager.findConfigIndexById(2)));
+        QTRY_COMPARE(manager.currentConfigId(), 2);
+        QVERIFY(requestsAnswered(*object));
+        QSignalSpy results(&manager, &ConfigureManager::deviceConfigDeleted);
+
+        SimDevice& sim = *device.sim->device;
+        sim.holdRequests(true);
+        const auto release = qScopeGuard([&sim] { sim.holdRequests(false); });
+        QVERIFY(manager.deleteDeviceConfigInfo(manager.findConfigIndexById(2)));
+        QTRY_VERIFY(sim.requestsWaiting() > 0);
+        const bool renameAsked = manager.setDeviceConfigName(QStringLiteral("Renamed"));
+        sim.holdRequests(false);
+        QTRY_COMPARE(results.size(), 1);
+        QVERIFY(requestsAnswered(*object));
+
+        for (const QByteArray& written : sim.writes())
+            QVERIFY2(!written.contains("Renamed"), qPrintable("written: " + written.toHex(' ')));
+        QVERIFY(!renameAsked);
+        QCOMPARE(toasts.shown(), QStringList {"error: Failed to rename the profile"});
+        QCOMPARE(results.at(0).at(1).toBool(), true);
+        QCOMPARE(device.name(2), QString());
+        QCOMPARE(device.held(), 0);
+        QCOMPARE(manager.currentConfigId(), 0);
+    }
+
+    // The device lists the configuration no more (deleted or reset meanwhile)
+    // while the window still shows it: a rename does not name it again.
+    void aRenameOfAConfigurationTheDeviceListsNoMoreIsRefused()
+    {
+        Page page;
+        QVERIFY(page.start());
+        FakeDevice* device = page.device();
+        device->setAnswer("getCurConfig", currentOf(3, 3));
+        QVERIFY(page.bind(MouseName));
+        device->setAnswer("getConfigName", QString());
+
+        QVERIFY(page.manager->setDeviceConfigName("Night"));
+        QVERIFY(device->settle());
+        QCOMPARE(device->callCount("setConfigName"), 0);
+        QCOMPARE(page.list()->rows().at(4).name, QStringLiteral("CFG3"));
+        QCOMPARE(page.toasts.shown(), QStringList {"error: Failed to rename the profile"});
+    }
+
+    // The device took the add and left before answering: no failure is told
+    // that its list would belie (its leaving is told apart).
+    void anAddTheDeviceLeftBeforeAnsweringTellsNoFailure_data() { addSwitchingRows(); }
+
+    void anAddTheDeviceLeftBeforeAnsweringTellsNoFailure()
+    {
+        QFETCH(QString, model);
+        TestAppEnvironment env;
+        SimDiscovery bus(1, SimDiscovery::Library);
+        const SwitchingDevice device = plugSwitching(bus, model);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.records().size(), 1, SimDiscovery::ScanTimeoutMs);
+        MQuickView view {0, 0};
+        PromptManager prompts;
+        ToastLog toasts(&prompts);
+        ConfigureManager manager(&view, bus.handler.get(), nullptr, &prompts);
+        QVERIFY(bindSwitching(manager, bus, model));
+        const QPointer<BaseDevice> object = manager.currentDevice();
+
+        // The add's first report is the last the device takes.
+        device.sim->device->unplugAfter(1);
+        QVERIFY(manager.addDeviceConfigInfo({{"Name", "Added"}}));
+        QVERIFY(object && requestsAnswered(*object));
+        // What the answer asked in turn.
+        QVERIFY(!object || requestsAnswered(*object));
+        QCOMPARE(device.name(3), QStringLiteral("Added"));
+        QCOMPARE(toasts.shown().join(QStringLiteral("; ")), QString());
     }
 
     // The bound device unplugged, while the configurations page shows it:

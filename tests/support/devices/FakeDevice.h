@@ -153,6 +153,7 @@ public:
         return selected(answer<bool>("setDefaultConfig", {index}, [&] { return BaseDevice::setDefaultConfig(index); }),
                         index);
     }
+    FAKE_OPERATION_1(bool, setOnlyDefaultConfig, int)
     FAKE_OPERATION_1(bool, addConfigInfo, QVariantMap)
     FAKE_OPERATION_2(bool, setConfigName, int, QString)
     FAKE_OPERATION_1(bool, deleteConfigInfo, int)

@@ -259,6 +259,21 @@ void answerAddProfile(SimFirmware& firmware, const QVector<quint32>& nameRecords
                        });
 }
 
+// Deleting a configuration erases its profile's name, so the keyboard lists
+// it no more; its first profile stays.
+void answerDeleteProfile(SimFirmware& firmware, const QVector<quint32>& nameRecords)
+{
+    firmware.onCommand(CommandId::DeleteProfile,
+                       [&firmware, nameRecords](const QByteArray& request, const QByteArray& payload) {
+                           const int profile = payload.isEmpty() ? -1 : quint8(payload.at(0));
+                           if (profile < 0 || profile >= nameRecords.size())
+                               return SimFirmware::answer(SimFirmware::StatusError, request);
+                           if (profile > 0)
+                               firmware.writeMemory(nameRecords.at(profile), QByteArray(NameLength, char(0xFF)));
+                           return SimFirmware::answer(SimFirmware::StatusOk, request);
+                       });
+}
+
 } // namespace
 
 const QByteArray KeyboardFactoryImage::TelinkVersion = Bytes::of({1, 0, 2});
@@ -332,6 +347,7 @@ void KeyboardFactoryImage::write(SimFirmware& firmware, const QString& model, co
     const MemoryImage image = memoryImage(*entry, model, connectType);
     firmware.writeCells(image.cells);
     answerAddProfile(firmware, image.nameRecords);
+    answerDeleteProfile(firmware, image.nameRecords);
     answerVersions(firmware, entry->deviceClass, connectType);
     if (ModelData::lightControllerKeyboards().contains(model.section(QLatin1Char('_'), 0, 0)))
         firmware.answerWith(CommandId::LightControllerInfo,

@@ -11,6 +11,7 @@
 #include "SimNordic54Mouse.h"
 
 #include "core/BaseDevice.h"
+#include "core/NameField.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
@@ -91,6 +92,9 @@ enum Act {
     DeleteOfAnother,
     RenameOfTheNamed,
     ApplicationBindingsSwitch,
+    // The configuration the device's own switch took it to deleted, the
+    // window still naming the one it left.
+    DeleteOfTheEntered,
 };
 
 // When the device's own report is decoded, against the act's answer.
@@ -670,16 +674,22 @@ void ConfigurationMoves::addActRows(const Pages& pages)
     QTest::addColumn<int>("pageRow");
     QTest::addColumn<int>("act");
     QTest::addColumn<int>("reportAt");
-    const char* const acts[] = {"the tile of a third configuration", "a third configuration added",
-                                "the current configuration deleted", "another configuration deleted",
-                                "the configuration named renamed",   "the application bindings' switch"};
+    const char* const acts[] = {"the tile of a third configuration",
+                                "a third configuration added",
+                                "the current configuration deleted",
+                                "another configuration deleted",
+                                "the configuration named renamed",
+                                "the application bindings' switch",
+                                "the configuration the device entered deleted"};
     const char* const moments[] = {"before", "during", "after"};
     for (int row = 0; row < int(pages.size()); ++row) {
         const Page& page = pages[std::size_t(row)];
         if (!page.seedThird)
             continue;
-        for (int act = TileOfTheThird; act <= ApplicationBindingsSwitch; ++act) {
-            for (int at = ReportBefore; at <= ReportAfter; ++at)
+        for (int act = TileOfTheThird; act <= DeleteOfTheEntered; ++act) {
+            // A configuration deleted cannot be switched to after.
+            const int last = act == DeleteOfTheEntered ? ReportDuring : ReportAfter;
+            for (int at = ReportBefore; at <= last; ++at)
                 QTest::addRow("%s: %s, the device's own switch decoded %s its answer", page.name, acts[act],
                               moments[at])
                     << row << act << at;
@@ -689,8 +699,7 @@ void ConfigurationMoves::addActRows(const Pages& pages)
 
 QString ConfigurationMoves::nameHeld(int configuration) const
 {
-    const QByteArray field = m_device->firmware.memory(nameIn(configuration), 16);
-    return QString::fromUtf8(field.left(field.indexOf('\0')));
+    return NameField::decode(m_device->firmware.memory(nameIn(configuration), NameField::Length));
 }
 
 void ConfigurationMoves::bindAnApplicationToTheThird()
@@ -713,6 +722,7 @@ void ConfigurationMoves::act(int act)
         break;
     case DeleteOfTheCurrent:
     case DeleteOfAnother:
+    case DeleteOfTheEntered:
         QVERIFY(window->deleteDeviceConfigInfo(window->findConfigIndexById(2)));
         break;
     case RenameOfTheNamed:
@@ -746,9 +756,10 @@ void ConfigurationMoves::runAct(const Pages& pages)
         bindAnApplicationToTheThird();
     moving();
 
+    const int pressed = act == DeleteOfTheEntered ? 2 : 1;
     if (reportAt == ReportBefore) {
-        pressConfigurationButton(1);
-        QTRY_COMPARE_WITH_TIMEOUT(device->getCurConfigRecord(), 1, TimeoutMs);
+        pressConfigurationButton(pressed);
+        QTRY_COMPARE_WITH_TIMEOUT(device->getCurConfigRecord(), pressed, TimeoutMs);
         QCOMPARE(window->currentConfigId(), start);
     }
     // During: the act's first request waits on the device while the device's
@@ -761,7 +772,7 @@ void ConfigurationMoves::runAct(const Pages& pages)
         return;
     if (reportAt == ReportDuring) {
         QTRY_VERIFY_WITH_TIMEOUT(m_device->device->requestsWaiting() > 0, TimeoutMs);
-        pressConfigurationButton(1);
+        pressConfigurationButton(pressed);
         QVERIFY(m_device->device->waitInputTaken(TimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(DeviceTestAccess::reportsWaiting(*device), TimeoutMs);
         m_device->device->holdRequests(false);
@@ -775,16 +786,18 @@ void ConfigurationMoves::runAct(const Pages& pages)
 
     // The device's own switch wins where the act moves nothing, or where it
     // came after the act: a switch the device made before the program's is
-    // overridden by it.
-    const bool switches =
-        act == TileOfTheThird || act == AddOfTheThird || act == DeleteOfTheCurrent || act == ApplicationBindingsSwitch;
-    const int ended = reportAt == ReportAfter || !switches ? 1 : act == DeleteOfTheCurrent ? 0 : 2;
-    const bool thirdMade = act == AddOfTheThird || act == DeleteOfTheCurrent || act == DeleteOfAnother;
-    endsWhereTheDeviceIs(ended, before, thirdMade);
+    // overridden by it. A delete moves the device only out of the
+    // configuration it deletes, to the first one, wherever the window named.
+    const bool switches = act == TileOfTheThird || act == AddOfTheThird || act == ApplicationBindingsSwitch;
+    const bool deletes = act == DeleteOfTheCurrent || act == DeleteOfAnother || act == DeleteOfTheEntered;
+    const int ended = act == DeleteOfTheEntered ? 0 : reportAt == ReportAfter || !switches ? 1 : 2;
+    endsWhereTheDeviceIs(ended, before, deletes || act == AddOfTheThird);
     if (QTest::currentTestFailed())
         return;
-    if (act == DeleteOfTheCurrent || act == DeleteOfAnother)
+    if (deletes) {
         QCOMPARE(window->findConfigIndexById(2), -1);
+        QCOMPARE(nameHeld(2), QString());
+    }
     if (act == RenameOfTheNamed) {
         // The configuration the window named as the rename was asked.
         QCOMPARE(nameHeld(0), QStringLiteral("Renamed"));
@@ -814,6 +827,8 @@ void ConfigurationMoves::endsWhereTheDeviceIs(int ended, const QString (&before)
     QCOMPARE(window->currentConfigId(), ended);
     QCOMPARE(device->getCurConfigRecord(), ended);
     QCOMPARE(firmwareIn(), ended);
+    // One configuration the device lists, and the window with it.
+    QVERIFY(!nameHeld(ended).isEmpty());
     QCOMPARE(window->curConfigName(), nameHeld(ended));
     QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(ended), TimeoutMs);
     settled();

@@ -94,10 +94,13 @@ public:
     // add, a delete of the current configuration and of another, a rename,
     // the application bindings' switch), of the pages that seed a third
     // configuration: the device's own switch to configuration 1 is decoded
-    // before, during or after the act's answer. Each ends with the window
-    // naming the configuration the device object and the device are in, the
-    // page showing what it holds, a change landing there, and the tile the
-    // window names switching the device back from elsewhere.
+    // before, during or after the act's answer; and the delete of the third
+    // configuration as the device's own switch enters it, decoded before or
+    // during the delete's answer. Each ends with the window naming the
+    // configuration the device object and the device are in, one the device
+    // lists, the page showing what it holds, a change landing there, and the
+    // tile the window names switching the device back from elsewhere; a
+    // configuration deleted is listed neither by the window nor the device.
     static void addActRows(const Pages& pages);
     void runAct(const Pages& pages);
     // The rows of the moves that make the window name another configuration
