@@ -112,13 +112,18 @@ void KBSetManager::onKBSetInfo(const QVariantMap& retMap)
     if (m_chipType == LegacyReceiverChip && m_curFWVersion == LegacyReceiverFirmware
         && m_deviceName == ModelData::legacyTelinkModel())
         m_dongleName = ModelData::legacyTelinkReceiverFolder();
-    // A setting the keyboard did not give keeps what is shown.
+    // A setting the keyboard did not give keeps what is held, shown only
+    // while it was read where the keyboard is.
     if (retMap.contains(QStringLiteral("UsbReport")))
         setUsbReport(retMap.value(QStringLiteral("UsbReport")).toInt());
     if (retMap.contains(QStringLiteral("SleepTime")))
         setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
-    if (retMap.contains(QStringLiteral("UsbReport")) || retMap.contains(QStringLiteral("SleepTime")))
-        configurationValuesRead();
+    QStringList shown;
+    if (offersUsbReport())
+        shown << QStringLiteral("UsbReport");
+    if (offersSleepTime())
+        shown << QStringLiteral("SleepTime");
+    configurationValuesRead(retMap, shown);
 }
 
 // The value shows at once; the write runs where the device's requests run,

@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+117"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>Failed to set the default configuration</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>Number of custom configurations reached the limit</translation>
@@ -1163,7 +1163,7 @@
         <translation>Cross-device</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>%n key assignment this device cannot hold was left out.</numerusform>
@@ -1892,17 +1892,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>Failed to get performance mode</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>Failed to set the performance mode</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>Failed to set &apos;Auto-on for wired or charging&apos;</translation>
     </message>
@@ -2173,7 +2173,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -2206,7 +2206,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>The keyboard will enter sleep mode if not used within the specified time</translation>
     </message>
@@ -2311,7 +2311,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB report</translation>
     </message>
@@ -4012,7 +4012,7 @@ Switch</translation>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -4937,7 +4937,7 @@ Switch</translation>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>Firmware Update</translation>
     </message>
@@ -4976,7 +4976,7 @@ Switch</translation>
         <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5019,7 +5019,7 @@ Switch</translation>
         <translation>User Config</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>Model</translation>
@@ -5562,7 +5562,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5602,7 +5602,7 @@ protocol</source>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5614,12 +5614,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>The device is being upgraded or paired; the profile was not written.</translation>
     </message>
@@ -5638,7 +5638,7 @@ protocol</source>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>
@@ -5794,6 +5794,14 @@ protocol</source>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
         <translation>Each mode works at the polling rates it suits; the others are greyed out.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>Failed to read this profile&apos;s settings</translation>
     </message>
 </context>
 <context>
@@ -6153,7 +6161,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>Hyper Core</translation>
     </message>

@@ -497,22 +497,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+117"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>デフォルトのプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>カスタムプロファイルの数が上限に達しました</translation>
@@ -1166,7 +1166,7 @@
         <translation>デバイス間連携</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>このデバイスに保存できないキーの割り当て %n 件を除外しました。</numerusform>
@@ -1896,17 +1896,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>パフォーマンスモードを取得できませんでした</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>パフォーマンスモードを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>「有線接続または充電中は自動でオン」を設定できませんでした</translation>
     </message>
@@ -2177,7 +2177,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -2210,7 +2210,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>指定した時間使わないと、キーボードはスリープします</translation>
     </message>
@@ -2316,7 +2316,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB レポート</translation>
     </message>
@@ -4019,7 +4019,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -4951,7 +4951,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>ファームウェアアップデート</translation>
     </message>
@@ -4991,7 +4991,7 @@ Switch</source>
         <translation>ウルトラパフォーマンスモードは高い電力でフルスピードのスキャンを行います。バッテリーを節約するため、待機時間は 15 分未満にしてください。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5034,7 +5034,7 @@ Switch</source>
         <translation>ユーザープロファイル</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>モデル</translation>
@@ -5582,7 +5582,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -5622,7 +5622,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -5634,12 +5634,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>デバイスはアップグレード中またはペアリング中です。プロファイルは書き込まれませんでした。</translation>
     </message>
@@ -5658,7 +5658,7 @@ protocol</source>
         <translation type="vanished">プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>
@@ -5814,6 +5814,14 @@ protocol</source>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
         <translation>各モードは対応するポーリングレートでのみ使え、それ以外はグレー表示になります。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>このプロファイルの設定を読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -6179,7 +6187,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>ハイパーコア</translation>
     </message>

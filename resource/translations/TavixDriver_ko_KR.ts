@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+117"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>현재 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>기본 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>사용자 지정 프로필 수가 한도에 도달했습니다</translation>
@@ -1163,7 +1163,7 @@
         <translation>장치 간 연동</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>이 장치에 저장할 수 없는 키 지정 %n개를 제외했습니다.</numerusform>
@@ -1891,17 +1891,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>성능 모드를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>성능 모드를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>&apos;유선 연결 또는 충전 시 자동 켜기&apos;를 설정하지 못했습니다</translation>
     </message>
@@ -2172,7 +2172,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -2205,7 +2205,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>지정한 시간 동안 사용하지 않으면 키보드가 절전 모드로 전환됩니다</translation>
     </message>
@@ -2310,7 +2310,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB 보고</translation>
     </message>
@@ -4011,7 +4011,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -4936,7 +4936,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -4975,7 +4975,7 @@ Switch</source>
         <translation>울트라 퍼포먼스 모드는 높은 전력으로 최고 속도 스캔을 합니다. 배터리를 아끼려면 대기 시간을 15분 미만으로 두세요.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5018,7 +5018,7 @@ Switch</source>
         <translation>사용자 프로필</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>모델</translation>
@@ -5561,7 +5561,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -5601,7 +5601,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -5613,12 +5613,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>장치가 업그레이드 또는 페어링 중입니다. 프로필을 쓰지 않았습니다.</translation>
     </message>
@@ -5637,7 +5637,7 @@ protocol</source>
         <translation type="vanished">프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>장치에 아직 프로필을 쓰는 중입니다. 새 프로필은 쓰지 않았습니다. 완료된 후 다시 시도하십시오.</translation>
     </message>
@@ -5793,6 +5793,14 @@ protocol</source>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
         <translation>각 모드는 맞는 폴링 레이트에서만 사용할 수 있으며 나머지는 회색으로 표시됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>이 프로필의 설정을 읽지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -6152,7 +6160,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>하이퍼 코어</translation>
     </message>

@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+117"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>设置当前配置失败</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>设置默认配置失败</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自定义配置数量已达上限</translation>
@@ -1163,7 +1163,7 @@
         <translation>此版本的程序无法显示该设备的此页面。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>有 %n 个按键设置此设备无法保存，已略过。</numerusform>
@@ -1891,17 +1891,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>获取性能模式失败</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>设置性能模式失败</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>设置“有线或充电时自动开启”失败</translation>
     </message>
@@ -2172,7 +2172,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -2205,7 +2205,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>键盘在指定时间内未使用将进入休眠</translation>
     </message>
@@ -2310,7 +2310,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB 回报</translation>
     </message>
@@ -4010,7 +4010,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -4935,7 +4935,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>固件更新</translation>
     </message>
@@ -4974,7 +4974,7 @@ Switch</source>
         <translation>极致性能模式以高功耗全速扫描，建议将待机时间保持在 15 分钟以内以节省电量。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5017,7 +5017,7 @@ Switch</source>
         <translation>用户配置</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>型号</translation>
@@ -5560,7 +5560,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5600,7 +5600,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5612,12 +5612,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>设备正在升级或配对；配置文件未写入。</translation>
     </message>
@@ -5636,7 +5636,7 @@ protocol</source>
         <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>
@@ -5792,6 +5792,14 @@ protocol</source>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
         <translation>每种模式仅在适合的回报率下可用，其余回报率显示为灰色。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>读取此配置的设置失败</translation>
     </message>
 </context>
 <context>
@@ -6151,7 +6159,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>超核</translation>
     </message>

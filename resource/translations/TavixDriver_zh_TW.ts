@@ -495,22 +495,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location line="+121"/>
-        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+117"/>
+        <location line="+44"/>
         <location line="+120"/>
-        <location line="+93"/>
+        <location line="+77"/>
         <source>Failed to set the current configuration</source>
         <translation>設定目前設定檔失敗</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+9"/>
+        <location line="-267"/>
+        <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>設定預設設定檔失敗</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自訂設定檔數量已達上限</translation>
@@ -1163,7 +1163,7 @@
         <translation>此版本的程式無法顯示該裝置的此頁面。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+100"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation>
             <numerusform>有 %n 個按鍵設定此裝置無法保存，已略過。</numerusform>
@@ -1891,17 +1891,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>取得效能模式失敗</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>設定效能模式失敗</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>設定「有線或充電時自動開啟」失敗</translation>
     </message>
@@ -2172,7 +2172,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -2205,7 +2205,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+115"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+119"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation>鍵盤在指定時間內未使用將進入休眠</translation>
     </message>
@@ -2310,7 +2310,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB 回報</translation>
     </message>
@@ -4010,7 +4010,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -4935,7 +4935,7 @@ Switch</source>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+83"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+87"/>
         <source>Firmware Update</source>
         <translation>韌體更新</translation>
     </message>
@@ -4974,7 +4974,7 @@ Switch</source>
         <translation>極致效能模式以高功耗全速掃描，建議將待機時間保持在 15 分鐘以內以節省電量。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5017,7 +5017,7 @@ Switch</source>
         <translation>使用者設定檔</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>型號</translation>
@@ -5560,7 +5560,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1049"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1056"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -5600,7 +5600,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-858"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -5612,12 +5612,12 @@ protocol</source>
     <message>
         <location line="+110"/>
         <location line="+279"/>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-277"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>裝置正在升級或配對；設定檔未寫入。</translation>
     </message>
@@ -5636,7 +5636,7 @@ protocol</source>
         <translation type="vanished">寫入設定檔時裝置切換到了另一個設定</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+519"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>
@@ -5792,6 +5792,14 @@ protocol</source>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
         <translation>每種模式僅在適合的回報率下可用，其餘回報率顯示為灰色。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>讀取此設定檔的設定失敗</translation>
     </message>
 </context>
 <context>
@@ -6151,7 +6159,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>超核</translation>
     </message>
