@@ -140,6 +140,7 @@ bool KBSetManager::writeSetting(Write write, int value, int KBSetManager::*shown
     // A stored setting is stored under the key of the profile part that
     // holds it; the others are in no profile.
     const QStringList parts = storeKey.isEmpty() ? QStringList() : QStringList {storeKey};
+    m_askedAt[&(this->*shown)] = m_device->entryCount();
     m_device->askWrite(
         this, std::move(write),
         [this, value, shown, show, failure, storeKey](bool written) {
@@ -148,11 +149,18 @@ bool KBSetManager::writeSetting(Write write, int value, int KBSetManager::*shown
             if (!written && failure)
                 toast(QStringLiteral("error"), failure);
             HeldValue<int>& writes = m_writes[&(this->*shown)];
-            if (writes.answered(written, value))
+            if (writes.answered(written, value) && stillWhereAsked(shown))
                 (this->*show)(writes.held());
         },
         RequestEffect::change(parts));
     return true;
+}
+
+// Once the keyboard moved, the page shows what it reads where it is, not
+// what a write asked before held.
+bool KBSetManager::stillWhereAsked(int KBSetManager::*shown) const
+{
+    return m_device && m_device->entryCount() == m_askedAt.value(&(this->*shown));
 }
 
 bool KBSetManager::setWASDSwitch(int value)
