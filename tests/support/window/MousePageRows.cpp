@@ -226,7 +226,8 @@ const ConfigurationMoves::Pages& MousePageRows::settingsAndRemapPages()
          [](Moves& moves) { moves.clickAcross(QStringLiteral("sleepTimeSlider"), 0.75); },
          {},
          {},
-         [](Moves& moves) { writeIn(moves, 2, SleepTimeOffset, QByteArray(1, 10)); }},
+         [](Moves& moves) { writeIn(moves, 2, SleepTimeOffset, QByteArray(1, 10)); },
+         [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeNote")); }},
         {"remap", Oskel, Moves::Kind::Mouse, 21, 0, QStringLiteral("msRemapPage"), false, seedButtons, buttonsShown,
          buttonsHeld, inArea(KeyRecordsOffset), changeButtons},
     };

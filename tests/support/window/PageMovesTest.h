@@ -30,6 +30,8 @@ private slots:
     void programActEndsWhereTheDeviceIs() { runRows(&ConfigurationMoves::runAct); }
     void noNameStandsOverTheValuesLeft_data() { ConfigurationMoves::addNamingRows(m_pages); }
     void noNameStandsOverTheValuesLeft() { runRows(&ConfigurationMoves::runNaming); }
+    void refusedReadShowsNothingOfAnother_data() { ConfigurationMoves::addRefusalRows(m_pages); }
+    void refusedReadShowsNothingOfAnother() { runRows(&ConfigurationMoves::runRefusal); }
 
 private:
     // A group with no page of a table's kind (no third configuration) has no
