@@ -396,7 +396,7 @@ void DeviceManager::handOverForcedUpgrade()
 {
     auto* settings = pageManager<MSSettingManager>(MSSetting);
     if (settings && isDeviceResponsive() && isForceUpgrade())
-        settings->onMsSetInfo(m_versionCheck->storedVersionMap());
+        settings->onMsVersions(m_versionCheck->storedVersionMap());
 }
 
 void DeviceManager::unbindingSignal()

@@ -56,8 +56,21 @@ KBPerformanceManager::KBPerformanceManager(KBServiceManager* service, BaseDevice
 
 void KBPerformanceManager::loadInfo(int)
 {
+    configurationShown();
     getDeviceInfo();
     getPerformaceMode();
+}
+
+void KBPerformanceManager::configurationShown()
+{
+    if (m_device && m_device->entryCount() != m_modeEntry)
+        setModeKnown(false);
+}
+
+void KBPerformanceManager::modeHeldHere()
+{
+    m_modeEntry = m_device ? m_device->entryCount() : 0;
+    setModeKnown(m_device != nullptr);
 }
 
 void KBPerformanceManager::getDeviceInfo()
@@ -79,9 +92,13 @@ void KBPerformanceManager::onGetPerformanceMode(const QVariantMap& map)
     }
     const QVariantMap data = map.value(QStringLiteral("DataMap")).toMap();
     const int code = data.value(QStringLiteral("ModeID")).toInt();
-    if (const ModeCode* read = findMode([code](const ModeCode& mode) { return mode.device == code; }))
-        setMode(read->page);
     setAutoSupernucleus(data.value(QStringLiteral("AutoSupernucleus")).toInt() != 0);
+    // A code no card stands for leaves the mode as known as it was.
+    const ModeCode* read = findMode([code](const ModeCode& mode) { return mode.device == code; });
+    if (!read)
+        return;
+    setMode(read->page);
+    modeHeldHere();
 }
 
 void KBPerformanceManager::onEmitCustomChange(const QVariantMap& customData)
@@ -115,14 +132,19 @@ void KBPerformanceManager::setPerformanceMode(int mode)
     if (!chosen || !m_device)
         return;
     const int code = chosen->device;
+    const quint64 asked = m_device->entryCount();
     write(
         m_modeWrites, m_mode, mode, &KBPerformanceManager::setMode,
         [code](BaseDevice& device) { return device.setPerformanceMode(code); },
-        [this, code](bool written) {
+        [this, code, asked](bool written) {
             if (!written) {
                 toast(QT_TR_NOOP("Failed to set the performance mode"));
                 return;
             }
+            // Where the device object stayed, the mode written is the one it
+            // holds.
+            if (m_device && m_device->entryCount() == asked)
+                modeHeldHere();
             store(QStringLiteral("performanceMode"), {{QStringLiteral("ModeID"), code}});
             // The automatic Hyper Core would hide the chosen card while it
             // applies.
@@ -193,4 +215,10 @@ void KBPerformanceManager::setCharged(bool charged)
 {
     if (assignIfChanged(m_charged, charged))
         emit chargedChanged();
+}
+
+void KBPerformanceManager::setModeKnown(bool known)
+{
+    if (assignIfChanged(m_modeKnown, known))
+        emit modeKnownChanged();
 }

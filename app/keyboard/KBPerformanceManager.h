@@ -22,6 +22,9 @@ class KBPerformanceManager : public QObject
     Q_OBJECT
     // 1 Hyper Core, 2 Fire, 3 Standard.
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
+    // The mode and the automatic Hyper Core held are those of the
+    // configuration the device object is in: read or written there.
+    Q_PROPERTY(bool modeKnown READ modeKnown NOTIFY modeKnownChanged FINAL)
     Q_PROPERTY(bool autoSupernucleus READ autoSupernucleus WRITE setAutoSupernucleus NOTIFY autoSupernucleusChanged
                    FINAL)
     Q_PROPERTY(bool autoTopSpeed READ autoTopSpeed WRITE setAutoTopSpeed NOTIFY autoTopSpeedChanged FINAL)
@@ -46,10 +49,14 @@ public:
     void setWired(bool wired);
     bool charged() const { return m_charged; }
     void setCharged(bool charged);
+    bool modeKnown() const { return m_modeKnown; }
 
     // Refreshes the connection and asks for the mode; the page index is not
     // used.
     Q_INVOKABLE void loadInfo(int pageIndex);
+    // The window names the configuration the device object is in: a mode
+    // held from another one is unknown until its own is read.
+    Q_INVOKABLE void configurationShown();
     // A page mode; others are ignored.
     Q_INVOKABLE void setPerformanceMode(int mode);
     // 1 on, 0 off; a value already shown is not written again.
@@ -70,12 +77,16 @@ signals:
     void autoTopSpeedChanged();
     void wiredChanged();
     void chargedChanged();
+    void modeKnownChanged();
 
 private:
     template<typename T>
     void write(HeldValue<T>& writes, const T& shown, const T& value, void (KBPerformanceManager::*show)(T),
                std::function<bool(BaseDevice&)> request, std::function<void(bool)> answered);
     void toast(const char* text);
+    // The mode held was read or written where the device object is.
+    void modeHeldHere();
+    void setModeKnown(bool known);
 
     const QPointer<KBServiceManager> m_service;
     const QPointer<BaseDevice> m_device;
@@ -85,6 +96,10 @@ private:
     bool m_autoTopSpeed = false;
     bool m_wired = false;
     bool m_charged = false;
+    // The device object's entry count where the mode held was read or
+    // written; 0: none.
+    quint64 m_modeEntry = 0;
+    bool m_modeKnown = false;
     HeldValue<int> m_modeWrites;
     HeldValue<bool> m_autoSupernucleusWrites;
     HeldValue<bool> m_autoTopSpeedWrites;

@@ -112,13 +112,18 @@ void KBSetManager::onKBSetInfo(const QVariantMap& retMap)
     if (m_chipType == LegacyReceiverChip && m_curFWVersion == LegacyReceiverFirmware
         && m_deviceName == ModelData::legacyTelinkModel())
         m_dongleName = ModelData::legacyTelinkReceiverFolder();
-    // A setting the keyboard did not give keeps what is shown.
+    // A setting the keyboard did not give keeps what is held, shown only
+    // while it was read where the keyboard is.
     if (retMap.contains(QStringLiteral("UsbReport")))
         setUsbReport(retMap.value(QStringLiteral("UsbReport")).toInt());
     if (retMap.contains(QStringLiteral("SleepTime")))
         setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
-    if (retMap.contains(QStringLiteral("UsbReport")) || retMap.contains(QStringLiteral("SleepTime")))
-        configurationValuesRead();
+    QStringList shown;
+    if (offersUsbReport())
+        shown << QStringLiteral("UsbReport");
+    if (offersSleepTime())
+        shown << QStringLiteral("SleepTime");
+    configurationValuesRead(retMap, shown);
 }
 
 // The value shows at once; the write runs where the device's requests run,
@@ -135,6 +140,7 @@ bool KBSetManager::writeSetting(Write write, int value, int KBSetManager::*shown
     // A stored setting is stored under the key of the profile part that
     // holds it; the others are in no profile.
     const QStringList parts = storeKey.isEmpty() ? QStringList() : QStringList {storeKey};
+    m_askedAt[&(this->*shown)] = m_device->entryCount();
     m_device->askWrite(
         this, std::move(write),
         [this, value, shown, show, failure, storeKey](bool written) {
@@ -143,11 +149,18 @@ bool KBSetManager::writeSetting(Write write, int value, int KBSetManager::*shown
             if (!written && failure)
                 toast(QStringLiteral("error"), failure);
             HeldValue<int>& writes = m_writes[&(this->*shown)];
-            if (writes.answered(written, value))
+            if (writes.answered(written, value) && stillWhereAsked(shown))
                 (this->*show)(writes.held());
         },
         RequestEffect::change(parts));
     return true;
+}
+
+// Once the keyboard moved, the page shows what it reads where it is, not
+// what a write asked before held.
+bool KBSetManager::stillWhereAsked(int KBSetManager::*shown) const
+{
+    return m_device && m_device->entryCount() == m_askedAt.value(&(this->*shown));
 }
 
 bool KBSetManager::setWASDSwitch(int value)

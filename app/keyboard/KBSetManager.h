@@ -164,6 +164,9 @@ private:
     template<typename Write>
     bool writeSetting(Write write, int value, int KBSetManager::*shown, Setter show, const char* failure = nullptr,
                       const QString& storeKey = QString());
+    // Whether the device object is where the last write of the setting
+    // shown by the member was asked.
+    bool stillWhereAsked(int KBSetManager::*shown) const;
     void toast(const QString& kind, const char* text);
     void finishReset(bool reset);
     // The receiver's folder on the firmware server, for the chips that have
@@ -194,6 +197,8 @@ private:
     QString m_curDongleTransVersion;
     QString m_lastFWVersion;
     QString m_lastDongleVersion;
-    // The writes on their way, by the member that shows the setting.
+    // The writes on their way, by the member that shows the setting, and
+    // the device object's entry count as the last of them was asked.
     QHash<const int*, HeldValue<int>> m_writes;
+    QHash<const int*, quint64> m_askedAt;
 };

@@ -30,6 +30,10 @@ constexpr int SecondFirmwareChips[] = {6, 11};
 constexpr int ChipIdFolderChipsAtStart[] = {3, 6, 17};
 constexpr int Nordic52Chip = 9;
 constexpr int ResetHiddenWirelessChips[] = {7, 9};
+// The mice of chip 13 offer no sleep time; those of these chips, no
+// low-battery warning.
+constexpr int NoSleepTimeChip = 13;
+constexpr int NoLowBatteryWarnChips[] = {0, 7, 9, 10, 13};
 
 const QString CafeSeries = QStringLiteral("Cybercafe");
 const QString Wired = QStringLiteral("wired");
@@ -125,6 +129,23 @@ void MSSettingManager::readProdColorType()
 
 void MSSettingManager::onMsSetInfo(const QVariantMap& retMap)
 {
+    onMsVersions(retMap);
+    // A setting not read keeps what is held, shown only while it was read
+    // where the mouse is.
+    if (retMap.contains(QStringLiteral("SleepTime")))
+        setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
+    if (retMap.contains(QStringLiteral("SwitchState")))
+        setLowBatteryWarn(retMap.value(QStringLiteral("SwitchState")).toInt());
+    QStringList shown;
+    if (offersSleepTime())
+        shown << QStringLiteral("SleepTime");
+    if (offersLowBatteryWarn())
+        shown << QStringLiteral("SwitchState");
+    configurationValuesRead(retMap, shown);
+}
+
+void MSSettingManager::onMsVersions(const QVariantMap& retMap)
+{
     applyDeviceVersions(retMap);
     setCurDongleVersion(text(retMap, "CurDongleVersion"));
     m_dongleChipId = text(retMap, "curDongleChipID");
@@ -133,14 +154,6 @@ void MSSettingManager::onMsSetInfo(const QVariantMap& retMap)
         applyNordicReceiverRule();
     }
     setVersionsRead(true);
-    // A version map, or a read that failed, holds no settings: the shown
-    // ones stay.
-    if (retMap.contains(QStringLiteral("SleepTime")))
-        setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
-    if (retMap.contains(QStringLiteral("SwitchState")))
-        setLowBatteryWarn(retMap.value(QStringLiteral("SwitchState")).toInt());
-    if (retMap.contains(QStringLiteral("SleepTime")) || retMap.contains(QStringLiteral("SwitchState")))
-        configurationValuesRead();
 }
 
 void MSSettingManager::applyDeviceVersions(const QVariantMap& retMap)
@@ -251,6 +264,16 @@ void MSSettingManager::writeProdColorType(int newColorType)
     setProdColorType(newColorType);
 }
 
+bool MSSettingManager::offersSleepTime() const
+{
+    return m_noVisibleYZ && m_chipType != NoSleepTimeChip;
+}
+
+bool MSSettingManager::offersLowBatteryWarn() const
+{
+    return !listed(NoLowBatteryWarnChips, m_chipType) && m_productSeries != CafeSeries;
+}
+
 bool MSSettingManager::offersFactoryReset(const QString& productSeries, int pageChipType,
                                           const QString& pageDeviceName) const
 {
@@ -346,14 +369,18 @@ void MSSettingManager::setProdColorType(int newColorType)
 
 void MSSettingManager::setNoVisibleYZ(bool visible)
 {
-    if (assignIfChanged(m_noVisibleYZ, visible))
-        emit noVisibleYZChanged();
+    if (!assignIfChanged(m_noVisibleYZ, visible))
+        return;
+    emit noVisibleYZChanged();
+    emit offeredSettingsChanged();
 }
 
 void MSSettingManager::setChipType(int chip)
 {
-    if (assignIfChanged(m_chipType, chip))
-        emit chipTypeChanged();
+    if (!assignIfChanged(m_chipType, chip))
+        return;
+    emit chipTypeChanged();
+    emit offeredSettingsChanged();
 }
 
 void MSSettingManager::setPermission(bool permission)

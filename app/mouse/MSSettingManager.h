@@ -37,6 +37,10 @@ class MSSettingManager : public SettingsPageManager, public FirmwareUpdatePage
     Q_PROPERTY(bool noVisibleYZ READ noVisibleYZ WRITE setNoVisibleYZ NOTIFY noVisibleYZChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(bool permission READ permission WRITE setPermission NOTIFY permissionChanged)
+    // Whether the page offers the sleep time and the low-battery warning
+    // for this mouse.
+    Q_PROPERTY(bool offersSleepTime READ offersSleepTime NOTIFY offeredSettingsChanged)
+    Q_PROPERTY(bool offersLowBatteryWarn READ offersLowBatteryWarn NOTIFY offeredSettingsChanged)
 public:
     // productSeries is the edition the device page runs in.
     MSSettingManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
@@ -74,6 +78,8 @@ public:
     void setChipType(int chip);
     bool permission() const { return m_permission; }
     void setPermission(bool permission);
+    bool offersSleepTime() const;
+    bool offersLowBatteryWarn() const;
 
     // Reads the stored colour and asks the data engine for the versions and
     // settings; the page index is not used.
@@ -105,10 +111,11 @@ public:
     QString& storedVersion(Version which) override;
 
 public slots:
-    // The data engine's versions and settings, or the versions the device
-    // page read before a forced upgrade: only what the map holds of the
-    // settings is taken.
+    // The data engine's versions and settings: a setting the map lacks was
+    // not read.
     void onMsSetInfo(const QVariantMap& retMap);
+    // The versions the device page read before a forced upgrade.
+    void onMsVersions(const QVariantMap& retMap);
 
 signals:
     void factoryResetFinished(bool reset);
@@ -131,6 +138,7 @@ signals:
     void emitGetMsSetInfoList();
     void noVisibleYZChanged();
     void chipTypeChanged();
+    void offeredSettingsChanged();
 
 private:
     void setVersionsRead(bool read);

@@ -2,6 +2,7 @@
 
 #include "core/BaseDevice.h"
 #include "devices/DeviceHandler.h"
+#include "shell/AssignIfChanged.h"
 #include "shell/ConfigEngine.h"
 #include "shell/Engine.h"
 #include "shell/LanguageManager.h"
@@ -148,19 +149,31 @@ void SettingsPageManager::storeProdColorType(const QString& deviceName, int colo
 
 void SettingsPageManager::configurationShown()
 {
-    if (!m_device || m_device->entryCount() == m_valuesEntry || !m_showsValues)
+    if (!m_device || m_device->entryCount() == m_valuesEntry)
         return;
-    m_showsValues = false;
-    emit showsValuesChanged();
+    setShowsValues(false, QString());
 }
 
-void SettingsPageManager::configurationValuesRead()
+void SettingsPageManager::configurationValuesRead(const QVariantMap& answer, const QStringList& shown)
 {
     if (!m_device)
         return;
-    m_valuesEntry = m_device->entryCount();
-    if (!m_showsValues) {
-        m_showsValues = true;
-        emit showsValuesChanged();
+    const quint64 entry = m_device->entryCount();
+    if (entry != m_valuesEntry) {
+        m_valuesEntry = entry;
+        m_valuesRead.clear();
     }
+    bool allRead = true;
+    for (const QString& key : shown) {
+        if (answer.contains(key))
+            m_valuesRead.insert(key);
+        allRead = allRead && m_valuesRead.contains(key);
+    }
+    setShowsValues(allRead, allRead ? QString() : tr("Failed to read this profile's settings"));
+}
+
+void SettingsPageManager::setShowsValues(bool shows, const QString& note)
+{
+    assignAndNotify(m_showsValues, shows, this, &SettingsPageManager::showsValuesChanged);
+    assignAndNotify(m_hiddenValuesNote, note, this, &SettingsPageManager::hiddenValuesNoteChanged);
 }

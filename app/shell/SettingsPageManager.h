@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QVariantMap>
 
 class BaseDevice;
 class DeviceHandler;
@@ -24,9 +26,12 @@ class SettingsPageManager : public QObject
 {
     Q_OBJECT
     // Whether the page shows the settings its device holds per
-    // configuration: not while they were read in a configuration other than
-    // the one the window names.
+    // configuration: only once every one it shows was read in the
+    // configuration the device object is in, none shown while one is not.
     Q_PROPERTY(bool showsValues READ showsValues NOTIFY showsValuesChanged)
+    // While the settings do not show: the word of the read that left one
+    // unread; empty while they are being read.
+    Q_PROPERTY(QString hiddenValuesNote READ hiddenValuesNote NOTIFY hiddenValuesNoteChanged)
 public:
     SettingsPageManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
                         LanguageManager* language, QObject* parent = nullptr);
@@ -48,6 +53,7 @@ public:
     Q_INVOKABLE void noUpdatingPop();
 
     bool showsValues() const { return m_showsValues; }
+    QString hiddenValuesNote() const { return m_hiddenValuesNote; }
     // The window names the configuration the device object is in: the
     // settings held, read in another one, show no more until its own are
     // read.
@@ -67,6 +73,7 @@ signals:
     void updateError();
     void progressNum(int num);
     void showsValuesChanged();
+    void hiddenValuesNoteChanged();
 
 protected:
     // Once, from the page's constructor.
@@ -85,8 +92,11 @@ protected:
     int storedProdColorType(const QString& deviceName) const;
     void storeProdColorType(const QString& deviceName, int colorType) const;
     // The data engine answered the settings of the configuration the device
-    // object is in: it drops an answer read where the object is no more.
-    void configurationValuesRead();
+    // object is in (it drops an answer read where the object is no more),
+    // those it could read: the page shows its settings once each of shown,
+    // the keys of those it shows, was read there, by this answer or an
+    // earlier one.
+    void configurationValuesRead(const QVariantMap& answer, const QStringList& shown);
 
     const QPointer<MQuickView> m_view;
     const QPointer<DeviceHandler> m_handler;
@@ -95,9 +105,14 @@ protected:
     const QPointer<LanguageManager> m_language;
 
 private:
+    void setShowsValues(bool shows, const QString& note);
+
     FirmwareUpdateFlow* m_updateFlow = nullptr;
     // The device object's entry count where the settings held were read;
     // 0: none read.
     quint64 m_valuesEntry = 0;
+    // The keys of the settings read there.
+    QSet<QString> m_valuesRead;
     bool m_showsValues = true;
+    QString m_hiddenValuesNote;
 };

@@ -499,12 +499,12 @@
         <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
-        <location line="+77"/>
+        <location line="+128"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-318"/>
         <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>Failed to set the default configuration</translation>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+48"/>
+        <location line="+74"/>
         <source>Failed to add configuration</source>
         <translation>Failed to add configuration</translation>
     </message>
@@ -580,6 +580,8 @@
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+37"/>
+        <location line="+14"/>
         <source>Failed to rename the profile</source>
         <translation>Failed to rename the profile</translation>
     </message>
@@ -1892,17 +1894,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>Failed to get performance mode</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>Failed to set the performance mode</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>Failed to set &apos;Auto-on for wired or charging&apos;</translation>
     </message>
@@ -2173,7 +2175,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -2311,7 +2313,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB report</translation>
     </message>
@@ -4017,7 +4019,7 @@ Switch</translation>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -4981,7 +4983,7 @@ Switch</translation>
         <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5802,6 +5804,14 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>Failed to read this profile&apos;s settings</translation>
+    </message>
+</context>
+<context>
     <name>SideLightingEffectsPanel</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
@@ -6158,7 +6168,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>Hyper Core</translation>
     </message>

@@ -501,12 +501,12 @@
         <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
-        <location line="+77"/>
+        <location line="+128"/>
         <source>Failed to set the current configuration</source>
         <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-318"/>
         <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>デフォルトのプロファイルを設定できませんでした</translation>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+48"/>
+        <location line="+74"/>
         <source>Failed to add configuration</source>
         <translation>プロファイルを追加できませんでした</translation>
     </message>
@@ -582,6 +582,8 @@
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+37"/>
+        <location line="+14"/>
         <source>Failed to rename the profile</source>
         <translation>プロファイルの名前を変更できませんでした</translation>
     </message>
@@ -1896,17 +1898,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>パフォーマンスモードを取得できませんでした</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>パフォーマンスモードを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>「有線接続または充電中は自動でオン」を設定できませんでした</translation>
     </message>
@@ -2177,7 +2179,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -2316,7 +2318,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB レポート</translation>
     </message>
@@ -4024,7 +4026,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -4996,7 +4998,7 @@ Switch</source>
         <translation>ウルトラパフォーマンスモードは高い電力でフルスピードのスキャンを行います。バッテリーを節約するため、待機時間は 15 分未満にしてください。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5822,6 +5824,14 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>このプロファイルの設定を読み込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>SideLightingEffectsPanel</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
@@ -6184,7 +6194,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>ハイパーコア</translation>
     </message>

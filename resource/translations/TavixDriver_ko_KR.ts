@@ -499,12 +499,12 @@
         <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
-        <location line="+77"/>
+        <location line="+128"/>
         <source>Failed to set the current configuration</source>
         <translation>현재 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-318"/>
         <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>기본 프로필을 설정하지 못했습니다</translation>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+48"/>
+        <location line="+74"/>
         <source>Failed to add configuration</source>
         <translation>프로필을 추가하지 못했습니다</translation>
     </message>
@@ -580,6 +580,8 @@
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+37"/>
+        <location line="+14"/>
         <source>Failed to rename the profile</source>
         <translation>프로필 이름을 바꾸지 못했습니다</translation>
     </message>
@@ -1891,17 +1893,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>성능 모드를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>성능 모드를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>&apos;유선 연결 또는 충전 시 자동 켜기&apos;를 설정하지 못했습니다</translation>
     </message>
@@ -2172,7 +2174,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -2310,7 +2312,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB 보고</translation>
     </message>
@@ -4016,7 +4018,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -4980,7 +4982,7 @@ Switch</source>
         <translation>울트라 퍼포먼스 모드는 높은 전력으로 최고 속도 스캔을 합니다. 배터리를 아끼려면 대기 시간을 15분 미만으로 두세요.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5801,6 +5803,14 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>이 프로필의 설정을 읽지 못했습니다</translation>
+    </message>
+</context>
+<context>
     <name>SideLightingEffectsPanel</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
@@ -6157,7 +6167,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>하이퍼 코어</translation>
     </message>

@@ -499,12 +499,12 @@
         <location line="+119"/>
         <location line="+44"/>
         <location line="+120"/>
-        <location line="+77"/>
+        <location line="+128"/>
         <source>Failed to set the current configuration</source>
         <translation>設定目前設定檔失敗</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-318"/>
         <location line="+11"/>
         <source>Failed to set the default configuration</source>
         <translation>設定預設設定檔失敗</translation>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+48"/>
+        <location line="+74"/>
         <source>Failed to add configuration</source>
         <translation>新增設定檔失敗</translation>
     </message>
@@ -580,6 +580,8 @@
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+37"/>
+        <location line="+14"/>
         <source>Failed to rename the profile</source>
         <translation>重新命名設定檔失敗</translation>
     </message>
@@ -1891,17 +1893,17 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
         <source>Failed to get performance mode</source>
         <translation>取得效能模式失敗</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Failed to set the performance mode</source>
         <translation>設定效能模式失敗</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation>設定「有線或充電時自動開啟」失敗</translation>
     </message>
@@ -2172,7 +2174,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+175"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -2310,7 +2312,7 @@
 <context>
     <name>KBUsbReportPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+13"/>
         <source>USB report</source>
         <translation>USB 回報</translation>
     </message>
@@ -4015,7 +4017,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+185"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -4979,7 +4981,7 @@ Switch</source>
         <translation>極致效能模式以高功耗全速掃描，建議將待機時間保持在 15 分鐘以內以節省電量。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+58"/>
         <location line="+11"/>
         <source>min</source>
@@ -5800,6 +5802,14 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SettingsPageManager</name>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation>讀取此設定檔的設定失敗</translation>
+    </message>
+</context>
+<context>
     <name>SideLightingEffectsPanel</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
@@ -6156,7 +6166,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
         <source>Hyper Core</source>
         <translation>超核</translation>
     </message>

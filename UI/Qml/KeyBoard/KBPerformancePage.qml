@@ -40,7 +40,11 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onCurrentConfigurationChanged() { page.load() }
+        function onCurrentConfigurationChanged() {
+            if (page.manager)
+                page.manager.configurationShown()
+            page.load()
+        }
     }
 
     SwipeView {

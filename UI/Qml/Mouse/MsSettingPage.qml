@@ -115,7 +115,7 @@ Item {
             MsSleepTimePanel {
                 objectName: "sleepTimePanel"
                 manager: page.manager
-                visible: page.manager ? page.manager.noVisibleYZ && page.chip !== 13 : false
+                visible: page.manager ? page.manager.offersSleepTime : false
                 offersNeverSleep: [3, 6, 11].indexOf(page.chip) >= 0
                 advisesShortSleep: page.performance !== null && page.performance.modeID >= page.firstFullSpeedMode
             }
@@ -123,7 +123,7 @@ Item {
             MsLowBatteryPanel {
                 objectName: "lowBatteryPanel"
                 manager: page.manager
-                visible: [0, 7, 9, 10, 13].indexOf(page.chip) < 0 && page.series !== "Cybercafe"
+                visible: page.manager ? page.manager.offersLowBatteryWarn : false
             }
 
             DialogButton {

@@ -3,6 +3,7 @@
 #include "ToastLog.h"
 
 #include "FakeDevice.h"
+#include "GuiExchangeCheck.h"
 #include "dataengine/ReadDataHandler.h"
 #include "keyboard/KBSetManager.h"
 #include "shell/ConfigManager.h"
@@ -126,6 +127,29 @@ private slots:
         QTRY_COMPARE(this->toasts->shown().size(), toasts);
         QTRY_COMPARE(stored("sleepTime"), kept);
         QTRY_COMPARE(manager->sleepTime(), shown);
+    }
+
+    // A write answered once the keyboard entered another configuration and
+    // that one's settings were read puts nothing over them.
+    void writeAnsweredAfterTheKeyboardMovedShowsNothing()
+    {
+        open("wireless");
+        manager->onKBSetInfo({{"SleepTime", 20}});
+        device->setAnswer("setSleepTime", true);
+        device->setAnswer("setCurConfig", true);
+        QVERIFY(manager->writeSleepTime(30));
+        // Written; its answer waits for this thread.
+        QVERIFY(device->waitUntilServed());
+        {
+            const GuiExchangeCheck::TestOwnExchanges own;
+            QVERIFY(device->setCurConfig(1));
+        }
+        manager->configurationShown();
+        manager->onKBSetInfo({{"SleepTime", 45}});
+        QVERIFY(device->settle());
+        QCOMPARE(device->callCount("setSleepTime"), 1);
+        QCOMPARE(manager->sleepTime(), 45);
+        QVERIFY(manager->showsValues());
     }
 
     // The report rate goes to the keyboard for its connection and is stored.

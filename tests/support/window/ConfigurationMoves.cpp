@@ -3,12 +3,17 @@
 #include "CheckingBuild.h"
 #include "DevicePageWindow.h"
 #include "DeviceTestAccess.h"
+#include "DrawnItems.h"
 #include "KeyItems.h"
 #include "LogCapture.h"
+#include "PageFit.h"
 #include "RequestsAnswered.h"
+#include "SceneStill.h"
 #include "SimFirmware.h"
 #include "SimModel.h"
 #include "SimNordic54Mouse.h"
+#include "TextContrast.h"
+#include "ToastLog.h"
 
 #include "core/BaseDevice.h"
 #include "core/NameField.h"
@@ -21,6 +26,7 @@
 #include "settings/ConfigureManager.h"
 #include "settings/ConfigureTiming.h"
 #include "shell/DeviceConfigEngine.h"
+#include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 #include "shell/models/AppModel.h"
 
@@ -83,6 +89,10 @@ enum Back : int {
 // while the program's switch waits on the device: more than its listening
 // loop takes before the switch is answered.
 constexpr int FloodPresses = 31;
+
+// The most requests refused after the device's own switch: past the page's
+// whole read.
+constexpr int MostRefused = 6;
 
 // The program's acts of the act table.
 enum Act {
@@ -152,6 +162,7 @@ void ConfigurationMoves::cleanup()
     ConfigureTiming::setForTest({});
     m_third = Third::None;
     m_told.reset();
+    m_toasts.reset();
     m_harness.reset();
     if (m_device)
         m_device->device->unplug();
@@ -193,6 +204,11 @@ void ConfigurationMoves::clickAcross(const QString& name, qreal across)
     QVERIFY(item);
     DevicePageWindow::bringIntoView(item);
     m_harness.clickAt(item, QPointF(item->width() * across, item->height() / 2));
+}
+
+QStringList ConfigurationMoves::toasts() const
+{
+    return m_toasts ? m_toasts->shown() : QStringList();
 }
 
 // Both configurations named (so both have a tile) and holding values of
@@ -443,6 +459,42 @@ void ConfigurationMoves::changeThenBack(int moment)
 void ConfigurationMoves::moving()
 {
     m_told = std::make_unique<QSignalSpy>(configurations(m_harness), &ConfigureManager::currentConfigurationChanged);
+    m_toasts = std::make_unique<ToastLog>(m_harness.view()->promptManager());
+}
+
+void ConfigurationMoves::lookForValuesOfAnother(QStringList& seen) const
+{
+    const QString shown = shownValues();
+    const int named = configurations(m_harness)->currentConfigId();
+    if (!shown.isEmpty() && shown != heldValues(named))
+        seen << QStringLiteral("%1 under %2").arg(shown).arg(named);
+}
+
+// The word fits where it stands and reads, in either theme.
+void ConfigurationMoves::wordReads(const QString& word)
+{
+    ViewHandler* view = m_harness.view();
+    ThemeManager* themes = view->themeManager();
+    const auto light = qScopeGuard([themes] { themes->setCurrentTheme(ThemeManager::LightTheme); });
+    for (const QString& theme : {ThemeManager::LightTheme, ThemeManager::DarkTheme}) {
+        themes->setCurrentTheme(theme);
+        QVERIFY(sceneStill(view, TimeoutMs));
+        const DrawnItems drawn(view);
+        const QStringList faults = (PageFit::misfits(drawn, nullptr) + TextContrast::unreadable(drawn)).filter(word);
+        QVERIFY2(faults.isEmpty(), qPrintable(theme + QStringLiteral(": ") + faults.join('\n')));
+    }
+}
+
+// The page left for the module the bar begins with, and entered again.
+void ConfigurationMoves::enterAgain()
+{
+    QQuickItem* first = shown(QStringLiteral("module0"));
+    QVERIFY(first);
+    const int elsewhere = first->property("module").toInt();
+    QVERIFY(elsewhere != m_page->module);
+    QVERIFY(m_harness.enterModule(elsewhere));
+    QVERIFY(m_harness.enterModule(m_page->module));
+    waitForPage();
 }
 
 void ConfigurationMoves::run(const Pages& pages)
@@ -603,12 +655,7 @@ void ConfigurationMoves::runCrossing(const Pages& pages)
     // configuration does not hold: looked at as the title takes a name, and
     // between.
     QStringList overAnother;
-    const auto look = [&] {
-        const QString shown = shownValues();
-        const int named = window->currentConfigId();
-        if (!shown.isEmpty() && shown != heldValues(named))
-            overAnother << QStringLiteral("%1 under %2").arg(shown).arg(named);
-    };
+    const auto look = [this, &overAnother] { lookForValuesOfAnother(overAnother); };
     const QMetaObject::Connection titled = QObject::connect(window, &ConfigureManager::curConfigNameChanged, look);
     const auto untitled = qScopeGuard([&titled] { QObject::disconnect(titled); });
 
@@ -926,6 +973,83 @@ void ConfigurationMoves::runNaming(const Pages& pages)
     settled();
     QCOMPARE(window->curConfigName(), name);
     QCOMPARE(shownValues(), heldValues(entered));
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}
+
+void ConfigurationMoves::addRefusalRows(const Pages& pages)
+{
+    QTest::addColumn<int>("pageRow");
+    QTest::addColumn<int>("refused");
+    for (int row = 0; row < int(pages.size()); ++row) {
+        const Page& page = pages[std::size_t(row)];
+        if (!page.readFailure)
+            continue;
+        for (int refused = 1; refused <= MostRefused; ++refused)
+            QTest::addRow("%s: %d requests refused after the device's own switch", page.name, refused)
+                << row << refused;
+    }
+}
+
+void ConfigurationMoves::runRefusal(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    QFETCH(int, refused);
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    plugIn();
+    ConfigureManager* window = configurations(m_harness);
+    BaseDevice* device = devicePage()->currentDevice();
+    const QString before[] = {heldValues(0), heldValues(1)};
+    QVERIFY(before[0] != before[1]);
+    openSettled();
+    moving();
+
+    // The page idle, nothing is asked between the press and its decoding:
+    // the requests refused are the first the switch brings.
+    m_device->firmware.failNext(SimFirmware::StatusError, refused);
+    pressConfigurationButton(1);
+    QStringList overAnother;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            lookForValuesOfAnother(overAnother);
+            return !m_told->isEmpty() && window->currentConfigId() == 1 && !window->followsDeviceSwitch();
+        },
+        TimeoutMs));
+    // The page's read of the configuration named ends in its values, or in
+    // none under the failure's word.
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            lookForValuesOfAnother(overAnother);
+            return !shownValues().isEmpty() || !m_page->readFailure(*this).isEmpty();
+        },
+        TimeoutMs);
+    settled();
+    lookForValuesOfAnother(overAnother);
+    overAnother.removeDuplicates();
+    QVERIFY2(overAnother.isEmpty(), qPrintable(overAnother.join(QStringLiteral(", "))));
+    QVERIFY2(ended, "the page hides its values and gives no word");
+    QCOMPARE(device->getCurConfigRecord(), 1);
+    QCOMPARE(firmwareIn(), 1);
+
+    // Entered again once the device answers again, a page that hides them
+    // reads again.
+    m_device->firmware.forgetFaults();
+    if (shownValues().isEmpty()) {
+        wordReads(m_page->readFailure(*this));
+        enterAgain();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(1), TimeoutMs);
+    settled();
+    QCOMPARE(shownValues(), heldValues(1));
+
+    // A change lands in the configuration named, and nowhere else.
+    m_page->change(*this);
+    QTRY_VERIFY_WITH_TIMEOUT(heldValues(1) != before[1], TimeoutMs);
+    settled();
+    QCOMPARE(heldValues(0), before[0]);
+    QCOMPARE(shownValues(), heldValues(1));
+    QCOMPARE(window->currentConfigId(), 1);
     m_harness.reset();
     QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
 }

@@ -15,6 +15,7 @@
 class DeviceManager;
 class QQuickItem;
 class QSignalSpy;
+class ToastLog;
 struct SimModel;
 struct SimNordic54Mouse;
 
@@ -66,6 +67,9 @@ public:
         // Configuration 2 given values of its own, for the rows with a third
         // configuration (none: the page has none of them).
         std::function<void(ConfigurationMoves&)> seedThird = {};
+        // The word the page gives once a read it needs was refused, in its
+        // place or in a toast (none: the page has no rows of refused reads).
+        std::function<QString(const ConfigurationMoves&)> readFailure = {};
         // Whether the page stores what its change writes in the
         // configuration's file (the rows of addStoreRows).
         bool stores = false;
@@ -111,6 +115,14 @@ public:
     // left, and then that one's own.
     static void addNamingRows(const Pages& pages);
     void runNaming(const Pages& pages);
+    // The rows of reads refused, of the pages that give a word for it: the
+    // device's own switch decoded, the next 1 to 6 requests are refused. As
+    // the window follows and after, the page shows no value of the
+    // configuration left: the values of the one named, or none under the
+    // failure's word; entered again it reads again, and a change lands in
+    // the configuration named alone.
+    static void addRefusalRows(const Pages& pages);
+    void runRefusal(const Pages& pages);
     // The rows of the pages that store their changes: the change's write
     // waits on the device while the device's own switch to configuration 1
     // comes in, and that switch is decoded before the write's answer is
@@ -139,6 +151,8 @@ public:
     // A click on the shown item with this name, across its width (0 to 1),
     // once scrolled into view.
     void clickAcross(const QString& name, qreal across);
+    // The toasts shown since the configuration began to move.
+    QStringList toasts() const;
 
 private:
     QString shownValues() const { return m_page->shown(*this); }
@@ -171,6 +185,11 @@ private:
     void ownSwitchUnderTheRead();
     void changeThenBack(int moment);
     void moving();
+    // Notes in seen the values the page shows that the configuration the
+    // window names does not hold.
+    void lookForValuesOfAnother(QStringList& seen) const;
+    void wordReads(const QString& word);
+    void enterAgain();
 
     LocalAdvertisements m_ads;
     SimHidBackend m_hid;
@@ -179,6 +198,7 @@ private:
     std::unique_ptr<SimModel> m_device;
     const Page* m_page = nullptr;
     std::unique_ptr<QSignalSpy> m_told;
+    std::unique_ptr<ToastLog> m_toasts;
     // Configuration 2 seeded, and named (listed) or left for an add.
     enum class Third { None, Listed, Unlisted };
     Third m_third = Third::None;

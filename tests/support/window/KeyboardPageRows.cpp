@@ -240,6 +240,13 @@ QString sleepHeld(const Moves& moves, int profile)
     return QStringLiteral("%1min").arg(quint8(held(moves, inProfile(profile, SleepAndPerformanceOffset), 1).at(0)));
 }
 
+// The performance page tells a refused read of its mode in a toast.
+QString performanceReadFailure(const Moves& moves)
+{
+    const QString word = QStringLiteral("Failed to get performance mode");
+    return moves.toasts().contains(QStringLiteral("error: ") + word) ? word : QString();
+}
+
 // --- The remap page: key A's function in the default layer -----------------
 
 quint32 keyRecordOfAIn(const Moves& moves, int profile)
@@ -338,9 +345,22 @@ const ConfigurationMoves::Pages& KeyboardPageRows::keyPages()
 const ConfigurationMoves::Pages& KeyboardPageRows::settingsPages()
 {
     static const Moves::Pages pages = {
-        {"performance", Korrin, Moves::Kind::Keyboard, 1, 0, QStringLiteral("kbPerformancePage"), false,
-         seedPerformanceWord, performanceShown, performanceHeld, inProfileAt(SleepAndPerformanceOffset),
-         [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("performanceCard1"))); }, {}, {}, {},
+        {"performance",
+         Korrin,
+         Moves::Kind::Keyboard,
+         1,
+         0,
+         QStringLiteral("kbPerformancePage"),
+         false,
+         seedPerformanceWord,
+         performanceShown,
+         performanceHeld,
+         inProfileAt(SleepAndPerformanceOffset),
+         [](Moves& moves) { moves.harness().click(moves.shown(QStringLiteral("performanceCard1"))); },
+         {},
+         {},
+         {},
+         performanceReadFailure,
          true},
         {"settings",
          Korrin,
@@ -357,6 +377,7 @@ const ConfigurationMoves::Pages& KeyboardPageRows::settingsPages()
          {},
          {},
          seedThirdWord,
+         [](const Moves& moves) { return moves.textOf(QStringLiteral("sleepTimeNote")); },
          true},
     };
     return pages;

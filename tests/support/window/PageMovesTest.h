@@ -32,6 +32,8 @@ private slots:
     void noNameStandsOverTheValuesLeft() { runRows(&ConfigurationMoves::runNaming); }
     void aChangeIsStoredWhereItsWriteLanded_data() { ConfigurationMoves::addStoreRows(m_pages); }
     void aChangeIsStoredWhereItsWriteLanded() { runRows(&ConfigurationMoves::runStore); }
+    void refusedReadShowsNothingOfAnother_data() { ConfigurationMoves::addRefusalRows(m_pages); }
+    void refusedReadShowsNothingOfAnother() { runRows(&ConfigurationMoves::runRefusal); }
 
 private:
     // A group with no page of a table's kind (no third configuration) has no

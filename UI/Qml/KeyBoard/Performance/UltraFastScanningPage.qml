@@ -4,15 +4,17 @@ import QtQuick 2.15
 
 // The three performance modes as cards, with how each rates for the WASD
 // keys, the other keys and the battery. Hyper Core also shows as chosen
-// while the keyboard switches to it by itself on a cable or a charger.
+// while the keyboard switches to it by itself on a cable or a charger. While
+// the mode of the configuration named is unknown, none is chosen.
 Item {
     id: page
 
     property QtObject manager: null
     readonly property real s: Skin.scale
-    readonly property bool autoOn: manager !== null && manager.autoSupernucleus && (manager.wired || manager.charged)
-    // The card shown as chosen: 1 Hyper Core, 2 Fire, 3 Standard.
-    readonly property int selected: !manager ? 0 : (autoOn ? 1 : manager.mode)
+    readonly property bool known: manager !== null && manager.modeKnown
+    readonly property bool autoOn: known && manager.autoSupernucleus && (manager.wired || manager.charged)
+    // The card shown as chosen: 1 Hyper Core, 2 Fire, 3 Standard; 0 none.
+    readonly property int selected: !known ? 0 : (autoOn ? 1 : manager.mode)
 
     readonly property var cards: [
         { "mode": 1, "title": QT_TR_NOOP("Hyper Core"),
@@ -214,6 +216,9 @@ Item {
                             anchors.rightMargin: 12 * page.s
                             anchors.verticalCenter: parent.verticalCenter
                             on: page.manager ? page.manager.autoSupernucleus : false
+                            // Read with the mode: kept in place while unknown.
+                            opacity: page.known ? 1 : 0
+                            enabled: page.known
                             onSwitched: page.manager.writeAutoSupernucleus(wanted ? 1 : 0)
                         }
                     }

@@ -1,5 +1,6 @@
 import "qrc:/Controls"
 import "../../Mouse/Performance/Controls"
+import "../../Mouse/Setting/Controls"
 import QtQuick 2.15
 
 // The USB report rate of the keyboard, one button per rate.
@@ -11,40 +12,42 @@ PanelCard {
 
     title: qsTr("USB report")
 
-    Row {
-        spacing: 10 * panel.s
-        // Kept in place while another configuration's settings are read.
-        opacity: panel.manager === null || panel.manager.showsValues ? 1 : 0
-        enabled: opacity > 0
+    ShownValues {
+        manager: panel.manager
+        noteName: "usbReportNote"
 
-        Repeater {
-            model: panel.rates
+        Row {
+            spacing: 10 * panel.s
 
-            Rectangle {
-                id: rate
-                objectName: "usbReport" + index
-                readonly property bool selected: panel.manager !== null && panel.manager.usbReport === index
-                width: 96 * panel.s
-                height: 36 * panel.s
-                radius: height / 2
-                color: selected ? Skin.current.auxiliaryColor : hover.containsMouse ? Skin.current.themeOneColor9
-                                                                                   : Skin.current.color6
+            Repeater {
+                model: panel.rates
 
-                Text {
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    text: modelData + "HZ"
-                    color: rate.selected ? "#FFFFFF" : Skin.current.color1
-                    font.family: Skin.medium
-                    font.pixelSize: 14 * panel.s
-                }
+                Rectangle {
+                    id: rate
+                    objectName: "usbReport" + index
+                    readonly property bool selected: panel.manager !== null && panel.manager.usbReport === index
+                    width: 96 * panel.s
+                    height: 36 * panel.s
+                    radius: height / 2
+                    color: selected ? Skin.current.auxiliaryColor : hover.containsMouse ? Skin.current.themeOneColor9
+                                                                                       : Skin.current.color6
 
-                MouseArea {
-                    id: hover
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: panel.manager.setUsbRp(index)
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: modelData + "HZ"
+                        color: rate.selected ? "#FFFFFF" : Skin.current.color1
+                        font.family: Skin.medium
+                        font.pixelSize: 14 * panel.s
+                    }
+
+                    MouseArea {
+                        id: hover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: panel.manager.setUsbRp(index)
+                    }
                 }
             }
         }

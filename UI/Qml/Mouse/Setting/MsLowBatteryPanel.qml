@@ -12,12 +12,14 @@ PanelCard {
     title: qsTr("Low Battery Warning")
     note: qsTr("The mouse lighting effects will flash frequently to indicate a low battery")
 
-    ToggleSwitch {
-        objectName: "lowBatterySwitch"
-        on: panel.manager ? panel.manager.lowBatteryWarn === 1 : false
-        // Kept in place while another configuration's settings are read.
-        opacity: panel.manager === null || panel.manager.showsValues ? 1 : 0
-        enabled: opacity > 0
-        onSwitched: panel.manager.writeLowBatteryWarn(wanted ? 1 : 0)
+    ShownValues {
+        manager: panel.manager
+        noteName: "lowBatteryNote"
+
+        ToggleSwitch {
+            objectName: "lowBatterySwitch"
+            on: panel.manager ? panel.manager.lowBatteryWarn === 1 : false
+            onSwitched: panel.manager.writeLowBatteryWarn(wanted ? 1 : 0)
+        }
     }
 }

@@ -36,102 +36,104 @@ PanelCard {
         font.pixelSize: 12 * panel.s
     }
 
-    Row {
-        width: parent.width
-        spacing: 12 * panel.s
-        // Kept in place while another configuration's settings are read.
-        opacity: panel.manager === null || panel.manager.showsValues ? 1 : 0
-        enabled: opacity > 0
+    ShownValues {
+        manager: panel.manager
+        noteName: "sleepTimeNote"
 
-        // An end the handle sits on is named over the handle already, unless
-        // the time is unset.
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            opacity: panel.known && Math.round(sleepSlider.value) === sleepSlider.from ? 0 : 1
-            textFormat: Text.PlainText
-            text: sleepSlider.from + qsTr("min")
-            color: Skin.current.color5
-            font.family: Skin.regular
-            font.pixelSize: 12 * panel.s
-        }
+        Row {
+            width: parent.width
+            spacing: 12 * panel.s
 
-        T.Slider {
-            id: sleepSlider
-            objectName: "sleepTimeSlider"
-            width: parent.width - 2 * 60 * panel.s - (neverSleep.visible ? neverSleep.width + 12 * panel.s : 0)
-            height: 44 * panel.s
-            topPadding: 20 * panel.s
-            from: 2
-            to: 120
-            stepSize: 1
-            snapMode: T.Slider.SnapAlways
-            enabled: panel.sleeps
-            opacity: enabled ? 1 : 0.4
-            value: panel.manager ? panel.manager.sleepTime : from
-            onPressedChanged: {
-                if (!pressed && panel.manager && !panel.manager.writeSleepTime(Math.round(value)))
-                    value = Qt.binding(function() { return panel.manager ? panel.manager.sleepTime : from })
+            // An end the handle sits on is named over the handle already, unless
+            // the time is unset.
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: panel.known && Math.round(sleepSlider.value) === sleepSlider.from ? 0 : 1
+                textFormat: Text.PlainText
+                text: sleepSlider.from + qsTr("min")
+                color: Skin.current.color5
+                font.family: Skin.regular
+                font.pixelSize: 12 * panel.s
             }
 
-            background: Rectangle {
-                x: sleepSlider.leftPadding
-                y: sleepSlider.topPadding + sleepSlider.availableHeight / 2 - height / 2
-                width: sleepSlider.availableWidth
-                height: 4 * panel.s
-                radius: height / 2
-                color: Skin.current.color6
+            T.Slider {
+                id: sleepSlider
+                objectName: "sleepTimeSlider"
+                width: parent.width - 2 * 60 * panel.s - (neverSleep.visible ? neverSleep.width + 12 * panel.s : 0)
+                height: 44 * panel.s
+                topPadding: 20 * panel.s
+                from: 2
+                to: 120
+                stepSize: 1
+                snapMode: T.Slider.SnapAlways
+                enabled: panel.sleeps
+                opacity: enabled ? 1 : 0.4
+                value: panel.manager ? panel.manager.sleepTime : from
+                onPressedChanged: {
+                    if (!pressed && panel.manager && !panel.manager.writeSleepTime(Math.round(value)))
+                        value = Qt.binding(function() { return panel.manager ? panel.manager.sleepTime : from })
+                }
 
-                Rectangle {
-                    width: sleepSlider.visualPosition * parent.width
-                    height: parent.height
-                    radius: parent.radius
-                    color: Skin.current.auxiliaryColor
+                background: Rectangle {
+                    x: sleepSlider.leftPadding
+                    y: sleepSlider.topPadding + sleepSlider.availableHeight / 2 - height / 2
+                    width: sleepSlider.availableWidth
+                    height: 4 * panel.s
+                    radius: height / 2
+                    color: Skin.current.color6
+
+                    Rectangle {
+                        width: sleepSlider.visualPosition * parent.width
+                        height: parent.height
+                        radius: parent.radius
+                        color: Skin.current.auxiliaryColor
+                    }
+                }
+
+                handle: Rectangle {
+                    x: sleepSlider.leftPadding + sleepSlider.visualPosition * (sleepSlider.availableWidth - width)
+                    y: sleepSlider.topPadding + sleepSlider.availableHeight / 2 - height / 2
+                    width: 16 * panel.s
+                    height: width
+                    radius: width / 2
+                    color: "#FFFFFF"
+                    border.width: 3 * panel.s
+                    border.color: Skin.current.auxiliaryColor
+                }
+
+                // The value, above the handle it follows.
+                Text {
+                    objectName: "sleepTimeValue"
+                    anchors.bottom: sleepSlider.handle.top
+                    anchors.bottomMargin: 4 * panel.s
+                    anchors.horizontalCenter: sleepSlider.handle.horizontalCenter
+                    textFormat: Text.PlainText
+                    text: panel.known || sleepSlider.pressed ? Math.round(sleepSlider.value) + qsTr("min") : "\u2013"
+                    color: Skin.current.color1
+                    font.family: Skin.medium
+                    font.pixelSize: 12 * panel.s
                 }
             }
 
-            handle: Rectangle {
-                x: sleepSlider.leftPadding + sleepSlider.visualPosition * (sleepSlider.availableWidth - width)
-                y: sleepSlider.topPadding + sleepSlider.availableHeight / 2 - height / 2
-                width: 16 * panel.s
-                height: width
-                radius: width / 2
-                color: "#FFFFFF"
-                border.width: 3 * panel.s
-                border.color: Skin.current.auxiliaryColor
-            }
-
-            // The value, above the handle it follows.
             Text {
-                objectName: "sleepTimeValue"
-                anchors.bottom: sleepSlider.handle.top
-                anchors.bottomMargin: 4 * panel.s
-                anchors.horizontalCenter: sleepSlider.handle.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: panel.known && Math.round(sleepSlider.value) === sleepSlider.to ? 0 : 1
                 textFormat: Text.PlainText
-                text: panel.known || sleepSlider.pressed ? Math.round(sleepSlider.value) + qsTr("min") : "\u2013"
-                color: Skin.current.color1
-                font.family: Skin.medium
+                text: sleepSlider.to + qsTr("min")
+                color: Skin.current.color5
+                font.family: Skin.regular
                 font.pixelSize: 12 * panel.s
             }
-        }
 
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            opacity: panel.known && Math.round(sleepSlider.value) === sleepSlider.to ? 0 : 1
-            textFormat: Text.PlainText
-            text: sleepSlider.to + qsTr("min")
-            color: Skin.current.color5
-            font.family: Skin.regular
-            font.pixelSize: 12 * panel.s
-        }
-
-        ToggleSwitch {
-            id: neverSleep
-            objectName: "sleepSwitch"
-            visible: panel.offersNeverSleep
-            anchors.verticalCenter: parent.verticalCenter
-            on: panel.sleeps
-            tip: qsTr("After turning off, the mouse will no longer automatically enter sleep mode")
-            onSwitched: panel.manager.writeSleepTime(wanted ? 10 : panel.neverSleeps)
+            ToggleSwitch {
+                id: neverSleep
+                objectName: "sleepSwitch"
+                visible: panel.offersNeverSleep
+                anchors.verticalCenter: parent.verticalCenter
+                on: panel.sleeps
+                tip: qsTr("After turning off, the mouse will no longer automatically enter sleep mode")
+                onSwitched: panel.manager.writeSleepTime(wanted ? 10 : panel.neverSleeps)
+            }
         }
     }
 }
