@@ -158,8 +158,11 @@ class TestPagesFit : public QObject
     // nothing but the palette's own tiles shows: no tip, no carried copy.
     // whileChosen runs once the key is chosen, before the pick: what the
     // choice raised (a tip that goes after a while) is still there.
+    // afterPick runs as soon as the character is picked: what it looks at
+    // (a toast) may be gone once the window has settled and been shot.
     static void verifyNoGhostAfterPick(const DevicePageWindow& window, QQuickItem* key, QQuickItem* palette,
-                                       int character, const std::function<void()>& whileChosen = {})
+                                       int character, const std::function<void()>& whileChosen = {},
+                                       const std::function<void()>& afterPick = {})
     {
         window.click(key);
         if (whileChosen)
@@ -169,6 +172,8 @@ class TestPagesFit : public QObject
         const QList<QQuickItem*> characters = palette->childItems();
         QVERIFY(characters.size() > character);
         window.click(characters.at(character));
+        if (afterPick)
+            afterPick();
         QVERIFY(window.settle());
         QVERIFY(window.shoot(shotName() + QStringLiteral("-picked")));
         // Shown pop-ups (tool tips among them) stand in the window's overlay.
@@ -271,11 +276,11 @@ private slots:
         verifyWholeCaptions(palette);
         QQuickItem* key = visible(window, QStringLiteral("keyButton0"));
         QVERIFY(key);
-        verifyNoGhostAfterPick(window, key, palette, PickedLetter);
         // The left button must keep its function somewhere: the toast that
         // says so, the window's first, is a bar over the page.
         QFETCH(float, scale);
-        verifyToastBar(window, scale);
+        verifyNoGhostAfterPick(window, key, palette, PickedLetter, {},
+                               [&window, scale] { verifyToastBar(window, scale); });
         window.stop();
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
