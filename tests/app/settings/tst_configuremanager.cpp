@@ -130,6 +130,31 @@ bool bindSwitching(ConfigureManager& manager, SimDiscovery& bus, const QString& 
         && requestsAnswered(*manager.currentDevice(), timeoutMs);
 }
 
+// The window over a switching device of model on the simulated bus.
+struct SwitchingWindow
+{
+    explicit SwitchingWindow(QString model)
+        : model(std::move(model))
+        , device(plugSwitching(bus, this->model))
+    {
+    }
+    // The device listed, and the window bound to it as bindSwitching does.
+    bool bound()
+    {
+        return QTest::qWaitFor([this] { return bus.records().size() == 1; }, SimDiscovery::ScanTimeoutMs)
+            && bindSwitching(manager, bus, model);
+    }
+
+    const QString model;
+    TestAppEnvironment env;
+    SimDiscovery bus {1, SimDiscovery::Library};
+    const SwitchingDevice device;
+    MQuickView view {0, 0};
+    PromptManager prompts;
+    ToastLog toasts {&prompts};
+    ConfigureManager manager {&view, bus.handler.get(), nullptr, &prompts};
+};
+
 void addSwitchingRows()
 {
     QTest::addColumn<QString>("model");
@@ -483,14 +508,10 @@ private slots:
         QFETCH(QString, model);
         QFETCH(int, backAfterMs);
         ConfigureTiming::setForTest({});
-        TestAppEnvironment env;
-        SimDiscovery bus(1, SimDiscovery::Library);
-        const SwitchingDevice device = plugSwitching(bus, model);
-        QTRY_COMPARE_WITH_TIMEOUT(bus.records().size(), 1, SimDiscovery::ScanTimeoutMs);
-        MQuickView view {0, 0};
-        PromptManager prompts;
-        ConfigureManager manager(&view, bus.handler.get(), nullptr, &prompts);
-        QVERIFY(bindSwitching(manager, bus, model));
+        SwitchingWindow window(model);
+        QVERIFY(window.bound());
+        const SwitchingDevice& device = window.device;
+        ConfigureManager& manager = window.manager;
 
         device.press(1);
         QTest::qWait(backAfterMs);
@@ -904,15 +925,11 @@ private slots:
     void aRenameWhileItsConfigurationIsDeletedIsRefused()
     {
         QFETCH(QString, model);
-        TestAppEnvironment env;
-        SimDiscovery bus(1, SimDiscovery::Library);
-        const SwitchingDevice device = plugSwitching(bus, model);
-        QTRY_COMPARE_WITH_TIMEOUT(bus.records().size(), 1, SimDiscovery::ScanTimeoutMs);
-        MQuickView view {0, 0};
-        PromptManager prompts;
-        ToastLog toasts(&prompts);
-        ConfigureManager manager(&view, bus.handler.get(), nullptr, &prompts);
-        QVERIFY(bindSwitching(manager, bus, model));
+        SwitchingWindow window(model);
+        QVERIFY(window.bound());
+        const SwitchingDevice& device = window.device;
+        ConfigureManager& manager = window.manager;
+        const ToastLog& toasts = window.toasts;
         BaseDevice* object = manager.currentDevice();
         QVERIFY(manager.setDeviceDefaultConfig(manager.findConfigIndexById(2)));
         QTRY_COMPARE(manager.currentConfigId(), 2);
@@ -964,15 +981,11 @@ private slots:
     void anAddTheDeviceLeftBeforeAnsweringTellsNoFailure()
     {
         QFETCH(QString, model);
-        TestAppEnvironment env;
-        SimDiscovery bus(1, SimDiscovery::Library);
-        const SwitchingDevice device = plugSwitching(bus, model);
-        QTRY_COMPARE_WITH_TIMEOUT(bus.records().size(), 1, SimDiscovery::ScanTimeoutMs);
-        MQuickView view {0, 0};
-        PromptManager prompts;
-        ToastLog toasts(&prompts);
-        ConfigureManager manager(&view, bus.handler.get(), nullptr, &prompts);
-        QVERIFY(bindSwitching(manager, bus, model));
+        SwitchingWindow window(model);
+        QVERIFY(window.bound());
+        const SwitchingDevice& device = window.device;
+        ConfigureManager& manager = window.manager;
+        const ToastLog& toasts = window.toasts;
         const QPointer<BaseDevice> object = manager.currentDevice();
 
         // The add's first report is the last the device takes.
