@@ -6,7 +6,6 @@
 #include "core/DeviceFactory.h"
 #include "keyboard/KeyboardTiming.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
@@ -81,10 +80,7 @@ public:
     {
         const int before = written();
         m_thread = std::thread([this, read] {
-            QElapsedTimer clock;
-            clock.start();
             m_answer = read(*m_opened.device);
-            m_elapsedMs = clock.elapsed();
             m_done = true;
         });
         while (written() < before + RecordsReadFirst)
@@ -103,14 +99,12 @@ public:
         m_thread.join();
         return m_answer;
     }
-    qint64 elapsedMs() const { return m_elapsedMs; }
 
 private:
     Opened& m_opened;
     std::thread m_thread;
     std::atomic<bool> m_done {false};
     QVariantMap m_answer;
-    qint64 m_elapsedMs = 0;
 };
 
 } // namespace
@@ -173,10 +167,7 @@ private slots:
 
         ListReader reader(opened, read);
         const int before = reader.written();
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(pageSetter(*opened.device));
-        const qint64 setterMs = clock.elapsed();
         const bool listStillRunning = !reader.done();
         QVERIFY(setEarlyRecord(*opened.device));
         QVERIFY(setLateRecord(*opened.device));
@@ -188,10 +179,9 @@ private slots:
         QVERIFY(setterFirst >= before);
         // The record being read when the setter came goes first, and on a
         // busy machine one or two the list began before the setter asked for
-        // the lock; not the rest of the list.
+        // the lock; not the rest of the list. Counted in records, not in
+        // time, which a loaded machine stretches unevenly.
         QVERIFY2(setterFirst - before <= 3, qPrintable(QString::number(setterFirst - before)));
-        QVERIFY2(setterMs * 3 < reader.elapsedMs(),
-                 qPrintable(QStringLiteral("setter %1 ms, list %2 ms").arg(setterMs).arg(reader.elapsedMs())));
         QCOMPARE(answer.value("code").toString(), QStringLiteral("1"));
         const QVariantList rows = answer.value("DataList").toList();
         for (const QVariant& row : rowsWritten)
