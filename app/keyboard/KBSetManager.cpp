@@ -114,16 +114,10 @@ void KBSetManager::onKBSetInfo(const QVariantMap& retMap)
         m_dongleName = ModelData::legacyTelinkReceiverFolder();
     // A setting the keyboard did not give keeps what is held, shown only
     // while it was read where the keyboard is.
-    if (retMap.contains(QStringLiteral("UsbReport")))
-        setUsbReport(retMap.value(QStringLiteral("UsbReport")).toInt());
-    if (retMap.contains(QStringLiteral("SleepTime")))
-        setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
-    QStringList shown;
-    if (offersUsbReport())
-        shown << QStringLiteral("UsbReport");
-    if (offersSleepTime())
-        shown << QStringLiteral("SleepTime");
-    configurationValuesRead(retMap, shown);
+    configurationValuesRead(
+        retMap,
+        {{QStringLiteral("UsbReport"), offersUsbReport(), [this](int value) { setUsbReport(value); }},
+         {QStringLiteral("SleepTime"), offersSleepTime(), [this](int value) { setSleepTime(value); }}});
 }
 
 // The value shows at once; the write runs where the device's requests run,

@@ -132,16 +132,10 @@ void MSSettingManager::onMsSetInfo(const QVariantMap& retMap)
     onMsVersions(retMap);
     // A setting not read keeps what is held, shown only while it was read
     // where the mouse is.
-    if (retMap.contains(QStringLiteral("SleepTime")))
-        setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
-    if (retMap.contains(QStringLiteral("SwitchState")))
-        setLowBatteryWarn(retMap.value(QStringLiteral("SwitchState")).toInt());
-    QStringList shown;
-    if (offersSleepTime())
-        shown << QStringLiteral("SleepTime");
-    if (offersLowBatteryWarn())
-        shown << QStringLiteral("SwitchState");
-    configurationValuesRead(retMap, shown);
+    configurationValuesRead(
+        retMap,
+        {{QStringLiteral("SleepTime"), offersSleepTime(), [this](int value) { setSleepTime(value); }},
+         {QStringLiteral("SwitchState"), offersLowBatteryWarn(), [this](int value) { setLowBatteryWarn(value); }}});
 }
 
 void MSSettingManager::onMsVersions(const QVariantMap& retMap)

@@ -154,8 +154,15 @@ void SettingsPageManager::configurationShown()
     setShowsValues(false, QString());
 }
 
-void SettingsPageManager::configurationValuesRead(const QVariantMap& answer, const QStringList& shown)
+void SettingsPageManager::configurationValuesRead(const QVariantMap& answer, const std::vector<ReadSetting>& settings)
 {
+    QStringList shown;
+    for (const ReadSetting& setting : settings) {
+        if (answer.contains(setting.key))
+            setting.show(answer.value(setting.key).toInt());
+        if (setting.offered)
+            shown << setting.key;
+    }
     if (!m_device)
         return;
     const quint64 entry = m_device->entryCount();

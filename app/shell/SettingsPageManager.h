@@ -9,6 +9,9 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include <functional>
+#include <vector>
+
 class BaseDevice;
 class DeviceHandler;
 class LanguageManager;
@@ -91,12 +94,20 @@ protected:
     // kept. 0 without settings.
     int storedProdColorType(const QString& deviceName) const;
     void storeProdColorType(const QString& deviceName, int colorType) const;
+    // A setting the page takes from the data engine's answer, under its key:
+    // whether the page offers it, and how it shows.
+    struct ReadSetting
+    {
+        QString key;
+        bool offered;
+        std::function<void(int value)> show;
+    };
     // The data engine answered the settings of the configuration the device
     // object is in (it drops an answer read where the object is no more),
-    // those it could read: the page shows its settings once each of shown,
-    // the keys of those it shows, was read there, by this answer or an
-    // earlier one.
-    void configurationValuesRead(const QVariantMap& answer, const QStringList& shown);
+    // those it could read: each setting the answer holds shows, and the page
+    // shows its settings once each one it offers was read there, by this
+    // answer or an earlier one.
+    void configurationValuesRead(const QVariantMap& answer, const std::vector<ReadSetting>& settings);
 
     const QPointer<MQuickView> m_view;
     const QPointer<DeviceHandler> m_handler;
