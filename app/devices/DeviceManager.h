@@ -271,6 +271,7 @@ private:
     // The translator's file follows the configuration the device object is
     // in: read again where the object has moved since the file was chosen.
     void followConfigurationFile(int binding);
+    void followAgain(int binding);
     // A translator made anew for the page's model while the page is bound
     // (the window binding again) follows the device object too.
     void adoptTranslator();

@@ -33,6 +33,7 @@
 #include "station/STSettingManager.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -134,6 +135,9 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
 constexpr int ConfiguredTypes[] = {0, 1, 6};
 
 const QString Code = QStringLiteral("code");
+
+// Between two reads of where the device is, for settings still waiting.
+constexpr int FollowRetryMs = 500;
 
 } // namespace
 
@@ -333,7 +337,7 @@ void DeviceManager::applyCurrentConfiguration(const CurrentConfiguration& read, 
     }
     ConfigManager* translator = PointerCenter::instance().getConfigManager();
     if (translator && !read.name.isEmpty())
-        translator->loadConfigForDevice(read.name, m_currentDevice, read.entry);
+        translator->loadConfigForDevice(read.name, m_currentDevice, read.entry, read.names);
 }
 
 void DeviceManager::followTranslator(ConfigManager* translator)
@@ -372,11 +376,27 @@ void DeviceManager::followConfigurationFile(int binding)
             if (m_fileReadFor == binding)
                 m_fileReadFor = 0;
             ConfigManager* translator = PointerCenter::instance().getConfigManager();
-            // A failed read leaves the settings waiting for the next one.
-            if (binding == m_binding && translator && !read.failed && !read.name.isEmpty())
+            if (binding != m_binding || !translator)
+                return;
+            if (read.failed)
+                followAgain(binding);
+            else if (read.name.isEmpty())
+                translator->knowNames(m_currentDevice, read.names);
+            else
                 translator->loadConfigForDevice(read.name, m_currentDevice, read.entry, read.names);
         },
         RequestEffect::readDevice());
+}
+
+// A refused read is asked again while settings wait for it and the page is
+// bound to the device.
+void DeviceManager::followAgain(int binding)
+{
+    QTimer::singleShot(FollowRetryMs, this, [this, binding] {
+        const ConfigManager* translator = PointerCenter::instance().getConfigManager();
+        if (translator && translator->isWaiting())
+            followConfigurationFile(binding);
+    });
 }
 
 void DeviceManager::createPageManagers(const ManagerSet& set, BaseDevice* device)

@@ -7,6 +7,8 @@
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "shell/AssignIfChanged.h"
+#include "shell/ConfigManager.h"
+#include "shell/DeviceConfigEngine.h"
 #include "shell/Engine.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QQmlContext>
 #include <QTimer>
@@ -58,6 +61,13 @@ bool failed(const QVariantMap& result)
 bool isInternetBarType(int configType)
 {
     return configType == 1 || configType == 2;
+}
+
+// The translator of the model, where there is one.
+ConfigManager* translatorOf(const QString& model)
+{
+    ConfigManager* translator = PointerCenter::instance().getConfigManager();
+    return translator && translator->deviceName() == model ? translator : nullptr;
 }
 
 // The name as the device keeps and reads it back: its first bytes of
@@ -352,6 +362,13 @@ void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
     if (!m_configModel)
         return;
     fillList(retMap);
+    if (ConfigManager* translator = translatorOf(m_deviceName)) {
+        QHash<int, QString> names;
+        for (const ConfigureModel::ConfigItem& row : m_configModel->rows())
+            names.insert(row.id, row.name);
+        names.remove(AddTileId);
+        translator->knowNames(m_currentDevice, names, ConfigManager::Names::Whole);
+    }
     if (retMap.contains(DataListKey))
         requestCurrentConfiguration(NoConfiguration);
 }
@@ -678,6 +695,9 @@ void ConfigureManager::finishAdd(int id, Added added)
     } else {
         setDefaultConfigID(isInternetBarType(m_configType) ? 0 : id);
     }
+    ConfigManager* translator = translatorOf(m_deviceName);
+    if (translator && added != Added::Refused)
+        translator->knowNames(m_currentDevice, {{id, nameOfRow(findConfigIndexById(id))}});
     showDeviceConfiguration();
 }
 
@@ -737,27 +757,66 @@ bool ConfigureManager::setDeviceConfigName(const QString& wanted)
     }
     const QString name = keptName(wanted);
     const AppBindingFile::Device asked = boundDevice();
+    const QPointer<BaseDevice> renamedOn = m_currentDevice;
+    const QStringList others = namesBeside(id);
+    // The name it had, read on the device; empty: not renamed.
     askBound(
         RequestEffect::change({}),
         [id, name](BaseDevice& device) {
-            return device.inOneEntry(
-                [&] { return !device.getConfigName(id).isEmpty() && device.setConfigName(id, name); });
+            return device.inOneEntry([&] {
+                const QString was = device.getConfigName(id);
+                return !was.isEmpty() && device.setConfigName(id, name) ? was : QString();
+            });
         },
-        [this, id, name](bool renamed) {
+        [this, id, name](const QString& was) {
             const int row = findConfigIndexById(id);
-            if (!renamed)
+            if (was.isEmpty())
                 toast(QStringLiteral("error"), QT_TR_NOOP("Failed to rename the profile"));
             else if (row >= 0)
                 m_configModel->updateItem(row, id, name);
             showDeviceConfiguration();
         },
-        [this, id, name, asked](bool renamed) {
-            if (!renamed)
+        [this, id, name, asked, renamedOn, others](const QString& was) {
+            if (was.isEmpty())
                 return;
+            renameFile(asked.name, renamedOn, id, was, name, others);
             renameBindings(asked, id, name);
             loadGameConfigsFromJson();
         });
     return true;
+}
+
+QStringList ConfigureManager::namesBeside(int id) const
+{
+    QStringList names;
+    if (!m_configModel)
+        return names;
+    for (const ConfigureModel::ConfigItem& row : m_configModel->rows()) {
+        if (row.id != id && row.id != AddTileId)
+            names.append(row.name);
+    }
+    return names;
+}
+
+void ConfigureManager::renameFile(const QString& model, BaseDevice* device, int id, const QString& from,
+                                  const QString& to, const QStringList& others)
+{
+    const DeviceConfigEngine::RenameSharing sharing {others.contains(from), others.contains(to)};
+    if (!DeviceConfigEngine::instance().renameDeviceConfig(model, from, to, sharing))
+        return;
+    if (ConfigManager* translator = translatorOf(model))
+        translator->followRename(device, id, from, to);
+}
+
+// Nothing of a deleted configuration is written back: a configuration made
+// later under its name starts anew.
+void ConfigureManager::removeFile(const DeleteAsk& ask)
+{
+    const QString path = DeviceConfigEngine::configurationFilePath(ask.owner.name, ask.name);
+    const bool removed = !ask.nameShared && !path.isEmpty() && QFileInfo::exists(path)
+                         && DeviceConfigEngine::instance().deleteDeviceConfig(path);
+    if (ConfigManager* translator = translatorOf(ask.owner.name))
+        translator->forgetConfiguration(ask.device, ask.id, ask.name, removed);
 }
 
 bool ConfigureManager::deleteDeviceConfigInfo(int index)
@@ -768,7 +827,8 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
     // Configuration 0 is what a delete falls back to; the device keeps it.
     if (id <= 0)
         return false;
-    const DeleteAsk ask {m_currentDevice, boundDevice(), id};
+    const QString name = nameOfRow(index);
+    const DeleteAsk ask {m_currentDevice, boundDevice(), id, name, namesBeside(id).contains(name)};
     m_deletes.append(ask);
     tryDelete(ask, 1);
     return true;
@@ -815,6 +875,7 @@ void ConfigureManager::showDeleteAnswer(int id, const BaseDevice::FallingBackDel
 void ConfigureManager::deleteAnswered(const DeleteAsk& ask, int attempt, bool deleted)
 {
     if (deleted) {
+        removeFile(ask);
         dropBindings(ask.owner, ask.id);
         loadGameConfigsFromJson();
         endDelete(ask, true);

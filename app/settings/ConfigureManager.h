@@ -335,6 +335,9 @@ private:
         QPointer<BaseDevice> device;
         AppBindingFile::Device owner;
         int id;
+        // Its name, and whether another configuration listed bears it.
+        QString name;
+        bool nameShared = false;
     };
     // One try of a delete, tried again on a refusal.
     void tryDelete(const DeleteAsk& ask, int attempt);
@@ -347,6 +350,12 @@ private:
     // A delete of configuration id of the bound device is asked and not
     // ended.
     bool isBeingDeleted(int id) const;
+    // The names of the rows but id's.
+    QStringList namesBeside(int id) const;
+    // The configuration's local file follows what the device did to it.
+    static void renameFile(const QString& model, BaseDevice* device, int id, const QString& from, const QString& to,
+                           const QStringList& others);
+    static void removeFile(const DeleteAsk& ask);
     void dropBindings(const AppBindingFile::Device& device, int id);
     void renameBindings(const AppBindingFile::Device& device, int id, const QString& name);
     void followDeviceList();

@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 ConfigManager::ConfigManager(QString deviceName, int chipType, QObject* parent)
     : QObject(parent)
     , m_deviceName(std::move(deviceName))
@@ -52,8 +54,66 @@ bool ConfigManager::loadConfigForDevice(const QString& configName, BaseDevice* d
     m_device = device;
     m_loadedEntry = entry;
     const bool loaded = loadConfigForDevice(configName);
-    storeWaiting(names);
+    learnNames(device, names, Names::Some);
+    storeWaiting(names, Placing::Loaded);
     return loaded;
+}
+
+void ConfigManager::learnNames(BaseDevice* device, const QHash<int, QString>& names, Names extent)
+{
+    if (device != m_namesOf || extent == Names::Whole) {
+        m_names.clear();
+        m_namesOf = device;
+    }
+    for (auto name = names.cbegin(); name != names.cend(); ++name) {
+        if (!name.value().isEmpty())
+            m_names.insert(name.key(), name.value());
+    }
+}
+
+void ConfigManager::knowNames(BaseDevice* device, const QHash<int, QString>& names, Names extent)
+{
+    learnNames(device, names, extent);
+    if (!m_waiting.empty())
+        storeWaiting({}, Placing::Named);
+}
+
+void ConfigManager::askForWaitingNames()
+{
+    if (!m_waiting.empty())
+        emit configurationFileWanted();
+}
+
+void ConfigManager::followRename(BaseDevice* device, int slot, const QString& from, const QString& to)
+{
+    if (device && device == m_namesOf)
+        m_names.insert(slot, to);
+    // The file loaded is now to's, whatever it holds (a configuration
+    // listed under to shares its own).
+    if (!m_loadedPath.isEmpty() && m_loadedPath == DeviceConfigEngine::configurationFilePath(m_deviceName, from))
+        loadConfigForDevice(to);
+}
+
+void ConfigManager::forgetConfiguration(BaseDevice* device, int slot, const QString& name, bool fileRemoved)
+{
+    if (device && device == m_namesOf)
+        m_names.remove(slot);
+    const auto landedThere = [slot](const Waiting& setting) {
+        return setting.landing.index >= 0 && setting.landing.nameSlot() == slot;
+    };
+    for (const Waiting& setting : m_waiting) {
+        if (landedThere(setting))
+            qCritical() << "Setting" << setting.key << "of" << m_deviceName
+                        << "kept in no file: its configuration was deleted";
+    }
+    const bool waited = !m_waiting.empty();
+    m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(), landedThere), m_waiting.end());
+    if (waited && m_waiting.empty())
+        emit waitingEnded();
+    if (fileRemoved && m_loadedPath == DeviceConfigEngine::configurationFilePath(m_deviceName, name)) {
+        m_loadedPath.clear();
+        m_config = QJsonObject();
+    }
 }
 
 QList<int> ConfigManager::waitingSlots() const
@@ -70,6 +130,8 @@ QList<int> ConfigManager::waitingSlots() const
 void ConfigManager::takeWaiting(ConfigManager& replaced)
 {
     m_device = replaced.m_device;
+    m_namesOf = replaced.m_namesOf;
+    m_names = replaced.m_names;
     for (Waiting& setting : std::exchange(replaced.m_waiting, {}))
         m_waiting.push_back(std::move(setting));
 }
@@ -81,23 +143,26 @@ BaseDevice::Landing ConfigManager::landingOfStore() const
     return m_device->answeredWriteLanding().value_or(m_device->landingHere());
 }
 
-QString ConfigManager::fileOf(const BaseDevice::Landing& landing, const QHash<int, QString>& names) const
+QString ConfigManager::fileOf(const BaseDevice::Landing& landing, const QHash<int, QString>& names,
+                              Placing placing) const
 {
     if (landing.entry == m_loadedEntry)
         return m_loadedName;
     // Where the object knew no configuration, the one the device is found
     // in takes it, as it always did.
     if (landing.index < 0)
-        return m_loadedName;
-    return names.value(landing.nameSlot());
+        return placing == Placing::Loaded ? m_loadedName : QString();
+    const int slot = landing.nameSlot();
+    return names.contains(slot) ? names.value(slot) : m_names.value(slot);
 }
 
-void ConfigManager::storeWaiting(const QHash<int, QString>& names)
+void ConfigManager::storeWaiting(const QHash<int, QString>& names, Placing placing)
 {
+    const bool waited = !m_waiting.empty();
     bool applied = false;
     std::vector<Waiting> left;
     for (Waiting& setting : std::exchange(m_waiting, {})) {
-        const QString file = fileOf(setting.landing, names);
+        const QString file = fileOf(setting.landing, names, placing);
         if (file.isEmpty() && names.contains(setting.landing.nameSlot())) {
             qCritical() << "Setting" << setting.key << "of" << m_deviceName
                        << "kept in no file: it landed in a configuration without a name";
@@ -115,6 +180,8 @@ void ConfigManager::storeWaiting(const QHash<int, QString>& names)
     m_waiting = std::move(left);
     if (!m_waiting.empty())
         emit configurationFileWanted();
+    else if (waited)
+        emit waitingEnded();
 }
 
 void ConfigManager::storeInFile(const QString& configName, const Waiting& setting)
@@ -141,7 +208,7 @@ void ConfigManager::setDeviceContext(const QString& key, const QVariantMap& valu
     const BaseDevice::Landing landing = landingOfStore();
     if (m_follows && landing.entry != m_loadedEntry) {
         m_waiting.push_back({landing, key, value});
-        emit configurationFileWanted();
+        storeWaiting({}, Placing::Named);
         return;
     }
     applyChange(key, value, m_config);

@@ -56,8 +56,25 @@ public:
     // The name slots of the configurations waiting settings landed in.
     QList<int> waitingSlots() const;
     // A translator made anew for the same model goes on with the settings
-    // still waiting in the one it replaces.
+    // still waiting in the one it replaces, and the names it knew.
     void takeWaiting(ConfigManager& replaced);
+    // Whether a setting waits for the name of the configuration it landed in.
+    bool isWaiting() const { return !m_waiting.empty(); }
+    // Asks again for the names waiting settings need.
+    void askForWaitingNames();
+    // Names of device's configurations by name slot, as the program read
+    // them (where the device is, its list); whole: every configuration it
+    // has. A setting that landed in one of them needs no further read: it
+    // goes to its file at once.
+    enum class Names { Some, Whole };
+    void knowNames(BaseDevice* device, const QHash<int, QString>& names, Names extent = Names::Some);
+    // The device took a new name for the configuration at slot, and its file
+    // went with it (DeviceConfigEngine::renameDeviceConfig): the file loaded
+    // follows.
+    void followRename(BaseDevice* device, int slot, const QString& from, const QString& to);
+    // The device deleted the configuration at slot: what landed in it has no
+    // file any more, and its file, when removed, is written no more.
+    void forgetConfiguration(BaseDevice* device, int slot, const QString& name, bool fileRemoved);
     // Whether the file loaded is that of the configuration the device object
     // is in (always, for a file loaded without a device).
     bool holdsCurrentConfiguration() const;
@@ -84,6 +101,8 @@ signals:
     // A setting waits: the device object has left the configuration whose
     // file is loaded, and the file of the one it is in is wanted.
     void configurationFileWanted();
+    // No setting waits any more.
+    void waitingEnded();
 
 protected:
     // A setting into the configuration document, in the translator's format.
@@ -122,13 +141,20 @@ private:
         QVariantMap value;
     };
     std::vector<Waiting> m_waiting;
+    // Configuration names of one device object, by name slot.
+    QPointer<BaseDevice> m_namesOf;
+    QHash<int, QString> m_names;
 
     BaseDevice::Landing landingOfStore() const;
+    void learnNames(BaseDevice* device, const QHash<int, QString>& names, Names extent);
+    // Whether a file was just loaded for the configuration the device is in,
+    // which takes what landed where the object knew no configuration.
+    enum class Placing { Loaded, Named };
     // The file a waiting setting goes to: empty while unknown.
-    QString fileOf(const BaseDevice::Landing& landing, const QHash<int, QString>& names) const;
+    QString fileOf(const BaseDevice::Landing& landing, const QHash<int, QString>& names, Placing placing) const;
     // Stores into their files the waiting settings whose configuration is
     // named now; asks for the others' names.
-    void storeWaiting(const QHash<int, QString>& names);
+    void storeWaiting(const QHash<int, QString>& names, Placing placing);
     // Into another configuration's file, the loaded one kept current.
     void storeInFile(const QString& configName, const Waiting& setting);
 

@@ -248,6 +248,47 @@ bool DeviceConfigEngine::deleteDeviceConfig(const QString& deviceName, const QSt
     return !path.isEmpty() && deleteDeviceConfig(path);
 }
 
+bool DeviceConfigEngine::renameDeviceConfig(const QString& deviceName, const QString& from, const QString& to,
+                                            RenameSharing sharing)
+{
+    const QString source = configurationFilePath(deviceName, from);
+    const QString target = configurationFilePath(deviceName, to);
+    if (source.isEmpty() || target.isEmpty())
+        return false;
+    if (source == target)
+        return true;
+    if (!sharing.toListed && !carryFile(source, target))
+        return false;
+    if (!sharing.fromListed && QFileInfo::exists(source) && !deleteDeviceConfig(source))
+        return false;
+    if (m_info->deviceConfigFilePath == source)
+        m_info->deviceConfigFilePath = target;
+    return true;
+}
+
+bool DeviceConfigEngine::carryFile(const QString& source, const QString& target)
+{
+    if (!QFileInfo::exists(source))
+        return !QFileInfo::exists(target) || deleteDeviceConfig(target);
+    QFile file(source);
+    if (!isConfigurationFile(source) || !file.open(QIODevice::ReadOnly)) {
+        qCritical() << "Renamed deviceConfig is not carried:" << source << file.errorString();
+        return false;
+    }
+    if (!writeFile(target, file.readAll(), "Renamed deviceConfig is not written"))
+        return false;
+    // The bytes are the source's, and so is what is known of them.
+    const auto carry = [&source, &target](QSet<QString>& files) {
+        if (files.contains(source))
+            files.insert(target);
+        else
+            files.remove(target);
+    };
+    carry(m_settledFiles);
+    carry(m_unreadableFiles);
+    return true;
+}
+
 bool DeviceConfigEngine::clearDirectory()
 {
     // Only ever the folder of one device model, directly below the

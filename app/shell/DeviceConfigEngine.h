@@ -46,6 +46,22 @@ public:
 
     bool deleteDeviceConfig(const QString& path);
     bool deleteDeviceConfig(const QString& deviceName, const QString& configName, int unused);
+    // A configuration the device renamed takes its file with it: from.json
+    // becomes to.json, written whole, and the current file follows. Another
+    // configuration the device still lists under from keeps from.json (the
+    // renamed one's is then a copy of it); one listed under to keeps to.json,
+    // which the renamed one then shares, as configurations named alike do. A
+    // to.json left by a configuration no longer listed is not inherited.
+    struct RenameSharing
+    {
+        bool fromListed = false;
+        bool toListed = false;
+    };
+    bool renameDeviceConfig(const QString& deviceName, const QString& from, const QString& to,
+                            RenameSharing sharing);
+    // The file of a configuration of a device model; empty for a name that
+    // cannot be part of a path.
+    static QString configurationFilePath(const QString& deviceName, const QString& configName);
     bool clearDirectory();
 
     QFileInfo deviceConfigInfo() const;
@@ -63,7 +79,9 @@ private:
     static bool isDeviceFolder(const QString& folder, const QString& root);
     static bool isFileOfDeviceFolder(const QString& path, const QString& root, Presence presence);
     static bool isConfigurationFile(const QString& path);
-    static QString configurationFilePath(const QString& deviceName, const QString& configName);
+    // source's bytes, whole, in place of what target held; no source: no
+    // target either.
+    bool carryFile(const QString& source, const QString& target);
     static bool writeFile(const QString& path, const QByteArray& bytes, const char* failure);
     static QByteArray unreadableBytes(const QString& path);
     bool keepUnreadableCopy(const QString& path);

@@ -1,11 +1,16 @@
 #include "ProgramEnd.h"
 
 #include "ConfigEngine.h"
+#include "ConfigManager.h"
 #include "ModalDialogs.h"
+#include "PointerCenter.h"
 #include "PromptManager.h"
 #include "SettingsKeys.h"
 
 #include <QJsonObject>
+#include <QTimer>
+
+#include <utility>
 #include <QWindow>
 
 namespace {
@@ -14,6 +19,9 @@ const QString DeviceKey = QStringLiteral("device");
 const QString WrittenKey = QStringLiteral("written");
 const QString TotalKey = QStringLiteral("total");
 const QString NoticeKey = QStringLiteral("notice");
+// How long the end waits for the names of the configurations settings
+// landed in; the device may not answer.
+constexpr int StoreWaitMs = 2000;
 
 } // namespace
 
@@ -53,6 +61,31 @@ void ProgramEnd::ask()
         waitForWrite();
         return;
     }
+    end();
+}
+
+void ProgramEnd::end()
+{
+    ConfigManager* translator = PointerCenter::instance().getConfigManager();
+    if (!translator || !translator->isWaiting()) {
+        m_quit();
+        return;
+    }
+    // Asked again meanwhile: the end waits no longer.
+    if (m_storing) {
+        stored();
+        return;
+    }
+    m_storing = true;
+    connect(translator, &ConfigManager::waitingEnded, this, &ProgramEnd::stored, Qt::UniqueConnection);
+    QTimer::singleShot(StoreWaitMs, this, &ProgramEnd::stored);
+    translator->askForWaitingNames();
+}
+
+void ProgramEnd::stored()
+{
+    if (!std::exchange(m_storing, false))
+        return;
     m_quit();
 }
 
@@ -110,7 +143,7 @@ void ProgramEnd::writeEnded(const QString& deviceName, int written, int total)
     m_waiting = false;
     if (m_prompts)
         m_prompts->closePromptPopup();
-    m_quit();
+    end();
 }
 
 void ProgramEnd::recordCut(ConfigEngine& config, const ReadDataHandler::WriteProgress& progress, const QString& notice)

@@ -19,7 +19,9 @@ class QWindow;
 // meanwhile, it asks whether to stop the write; stopped, the write ends after
 // its part in progress. What a write waited for left on the device when it
 // ended short, stopped or not, is recorded in the settings and told, once,
-// at the next start.
+// at the next start. A setting still waiting for the name of the
+// configuration it landed in is given a last read of where the device is
+// before the program ends.
 class ProgramEnd : public QObject
 {
     Q_OBJECT
@@ -47,6 +49,8 @@ private:
     void askToStop();
     void stopWrite();
     void writeEnded(const QString& deviceName, int written, int total);
+    void end();
+    void stored();
 
     const QPointer<QWindow> m_window;
     const QPointer<ReadDataHandler> m_engine;
@@ -56,6 +60,8 @@ private:
     bool m_waiting = false;
     bool m_asking = false;
     bool m_stopping = false;
+    // The end waits for settings to reach their files.
+    bool m_storing = false;
     // What the engine told of the write waited for, if it ended short.
     QString m_notice;
 };

@@ -406,13 +406,14 @@ void BaseDevice::connectTransport()
     connect(this, &BaseDevice::emitlistenDevice, m_transport, &Passage::listenDevice, Qt::QueuedConnection);
     // Numbered where the transport passes it on, before the reply to any
     // request sent after it; the report shares its block with the
-    // transport's ring, so its bytes are copied out on the ring's own thread.
+    // transport's ring, so its bytes are copied out on the ring's own thread
+    // and handed over whole: the copy has one owner at a time.
     connect(m_transport, &Passage::emitRecvCmd, this, OrderedCall([this, current](const QByteArray& report) {
                 QByteArray own(report.constData(), report.size());
                 const quint64 heard = ++m_reportsHeard;
                 invokeOrdered(
                     this,
-                    [this, current, own, heard] {
+                    [this, current, own = std::move(own), heard] {
                         if (current())
                             queueReport(own, heard);
                         else

@@ -1,3 +1,4 @@
+#include "CheckingBuild.h"
 #include "DevicePageWindow.h"
 #include "DrawnItems.h"
 #include "GuiExchangeCheck.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-constexpr int ScanTimeoutMs = 5000;
+constexpr int ScanTimeoutMs = 5000 * kCheckingBuildSlowdown;
 // A moment placed by what the page does, not by a delay.
 constexpr int AsTheReloadBegins = -1;
 // Typed before the keyboard's own switch and not sent: the reload's hiding

@@ -301,6 +301,55 @@ private slots:
         QVERIFY(translator.waitingSlots().isEmpty());
     }
 
+    // Where the program knows the name of the configuration a setting
+    // landed in (the configurations list), no read of where the device is is
+    // needed: the setting goes to that file at once. One that landed in a
+    // configuration deleted since has no file.
+    void aSettingInANamedConfigurationNeedsNoRead()
+    {
+        FakeDevice device;
+        device.enterConfiguration(0, BaseDevice::ConfigEntry::Read);
+        MsConfigManager translator("M1", 0, nullptr);
+        QVERIFY(translator.loadConfigForDevice("Office", &device, device.entryCount()));
+        translator.knowNames(&device, {{0, "Office"}, {1, "Second"}}, ConfigManager::Names::Whole);
+        QSignalSpy wanted(&translator, &ConfigManager::configurationFileWanted);
+        device.enterConfiguration(1, BaseDevice::ConfigEntry::Read);
+        translator.setDeviceContext("motionSync", {{"motionSync", 1}});
+        QCOMPARE(storedIn("M1", "Second"), (QJsonObject {{"motionSync", 1}, {"deviceName", "M1"}, {"chipType", 0}}));
+        QVERIFY(!translator.isWaiting());
+        QVERIFY(wanted.isEmpty());
+        QCOMPARE(DeviceConfigEngine::instance().currentFilePath(), deviceFile("M1", "Office"));
+
+        device.enterConfiguration(2, BaseDevice::ConfigEntry::Read);
+        translator.setDeviceContext("motionSync", {{"motionSync", 0}});
+        QVERIFY(translator.isWaiting());
+        QSignalSpy ended(&translator, &ConfigManager::waitingEnded);
+        LogCapture log(LogCapture::Quiet);
+        translator.forgetConfiguration(&device, 2, "Added", false);
+        QVERIFY(!translator.isWaiting());
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(log.texts(QtCriticalMsg).join(" ").contains("kept in no file: its configuration was deleted"));
+        QCOMPARE(TestAppEnvironment::filesBelow(env->configurationsFolder() + "/M1"),
+                 (QStringList {"Office.json", "Second.json"}));
+    }
+
+    // Renamed on the device, the loaded configuration's file goes with its
+    // name: what follows is stored beside what was.
+    void aRenamedConfigurationKeepsStoringInItsFile()
+    {
+        FakeDevice device;
+        device.enterConfiguration(1, BaseDevice::ConfigEntry::Read);
+        MsConfigManager translator("M1", 0, nullptr);
+        QVERIFY(translator.loadConfigForDevice("Second", &device, device.entryCount()));
+        translator.setDeviceContext("motionSync", {{"motionSync", 1}});
+        QVERIFY(DeviceConfigEngine::instance().renameDeviceConfig("M1", "Second", "Renamed", {}));
+        translator.followRename(&device, 1, "Second", "Renamed");
+        translator.setDeviceContext("linear", {{"linear", 1}});
+        QCOMPARE(TestAppEnvironment::filesBelow(env->configurationsFolder() + "/M1"), QStringList {"Renamed.json"});
+        QCOMPARE(storedIn("M1", "Renamed"),
+                 (QJsonObject {{"motionSync", 1}, {"linear", 1}, {"deviceName", "M1"}, {"chipType", 0}}));
+    }
+
     void deletingThroughTheTranslator()
     {
         KbConfigManager translator("K1", 0, nullptr);

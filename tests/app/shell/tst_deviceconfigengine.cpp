@@ -95,6 +95,66 @@ private slots:
         QVERIFY(engine->isFirstWrite());
     }
 
+    // Which files hold what once "Second" is renamed "Renamed": the renamed
+    // configuration's bytes move whole; a configuration still listed under
+    // either name keeps its own file; a file left by one no longer listed is
+    // not inherited.
+    void renameCarriesTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QByteArray>("renamed");
+        QTest::addColumn<bool>("secondListed");
+        QTest::addColumn<bool>("renamedListed");
+        QTest::addColumn<QByteArray>("secondAfter");
+        QTest::addColumn<QByteArray>("renamedAfter");
+        const QByteArray none;
+        const QByteArray own = "{\"sleepTime\": 91}";
+        const QByteArray left = "{\"sleepTime\": 5}";
+        QTest::newRow("moved") << own << none << false << false << none << own;
+        QTest::newRow("moved over a file left behind") << own << left << false << false << none << own;
+        QTest::newRow("nothing stored: the file left behind goes") << none << left << false << false << none << none;
+        QTest::newRow("another still named so keeps its file") << own << none << true << false << own << own;
+        QTest::newRow("the name is another's: its file stays") << own << left << false << true << none << left;
+        QTest::newRow("unreadable bytes move as they are") << QByteArray("{broken") << none << false << false << none
+                                                           << QByteArray("{broken");
+    }
+
+    void renameCarriesTheFile()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(QByteArray, renamed);
+        QFETCH(bool, secondListed);
+        QFETCH(bool, renamedListed);
+        QFETCH(QByteArray, secondAfter);
+        QFETCH(QByteArray, renamedAfter);
+        const auto place = [](const QString& path, const QByteArray& bytes) {
+            if (!bytes.isNull())
+                TestAppEnvironment::writeFile(path, bytes);
+        };
+        place(deviceFile("K1", "Second"), second);
+        place(deviceFile("K1", "Renamed"), renamed);
+        // The current file follows the rename.
+        const QString current = second.isNull() ? "Office" : "Second";
+        QVERIFY(engine->loadConfigForDevice("K1", current));
+
+        QVERIFY(engine->renameDeviceConfig("K1", "Second", "Renamed", {secondListed, renamedListed}));
+        const auto held = [this](const QString& name) {
+            const QString path = deviceFile("K1", name);
+            return QFile::exists(path) ? TestAppEnvironment::readFile(path) : QByteArray();
+        };
+        QCOMPARE(held("Second"), secondAfter);
+        QCOMPARE(held("Renamed"), renamedAfter);
+        QCOMPARE(engine->currentFilePath(), deviceFile("K1", second.isNull() ? "Office" : "Renamed"));
+    }
+
+    void renameRefusesNamesThatAreNoFiles()
+    {
+        TestAppEnvironment::writeFile(deviceFile("K1", "Second"), "{}");
+        QVERIFY(!engine->renameDeviceConfig("K1", "Second", "../Escape", {}));
+        QVERIFY(!engine->renameDeviceConfig("K1", "..", "Renamed", {}));
+        QCOMPARE(TestAppEnvironment::filesBelow(env->configurationsFolder()), QStringList {"K1/Second.json"});
+    }
+
     void cloudCopyGoesToTemp_data()
     {
         QTest::addColumn<QString>("fileName");

@@ -1,4 +1,5 @@
 #include "EngineUnderTest.h"
+#include "FakeDevice.h"
 #include "GuiExchangeCheck.h"
 #include "OpenedKeyboard.h"
 #include "ScriptedDialogs.h"
@@ -9,12 +10,16 @@
 #include "dataengine/TaskInitializer.h"
 #include "keyboard/KeyBoard.h"
 #include "shell/BuildConstants.h"
+#include "profiles/MsConfigManager.h"
 #include "shell/ConfigEngine.h"
+#include "shell/DeviceConfigEngine.h"
+#include "shell/PointerCenter.h"
 #include "shell/ProgramEnd.h"
 #include "shell/PromptManager.h"
 #include "shell/SettingsKeys.h"
 
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QWindow>
@@ -63,6 +68,35 @@ private slots:
         end->ask();
         QCOMPARE(m_quits, 1);
         QVERIFY(!end->waiting());
+    }
+
+    // A setting waits for the name of the configuration it landed in: the
+    // end asks for it and quits once the setting is in its file.
+    void aWaitingSettingIsStoredBeforeTheEnd()
+    {
+        EngineUnderTest fixture;
+        FakeDevice device;
+        device.enterConfiguration(0, BaseDevice::ConfigEntry::Read);
+        auto* translator = new MsConfigManager("M1", 0, nullptr);
+        PointerCenter::instance().setConfigManager(translator);
+        const auto released = qScopeGuard([] { PointerCenter::instance().setConfigManager(nullptr); });
+        QVERIFY(translator->loadConfigForDevice("Office", &device, device.entryCount()));
+        device.enterConfiguration(1, BaseDevice::ConfigEntry::Read);
+        translator->setDeviceContext("motionSync", {{"motionSync", 1}});
+        QSignalSpy asked(translator, &ConfigManager::configurationFileWanted);
+
+        const auto end = endOf(fixture.engine);
+        end->ask();
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(asked.size(), 1);
+        translator->knowNames(&device, {{1, "Second"}});
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(DeviceConfigEngine::instance().getDeviceConfig(m_env->configurationsFolder() + "/M1/Second.json")
+                     .object()
+                     .value("motionSync"),
+                 QJsonValue(1));
+        QTest::qWait(2100);
+        QCOMPARE(m_quits, 1);
     }
 
     // Closed from the tray (the window hidden) after the first part: the

@@ -31,12 +31,17 @@
 #include "shell/models/AppModel.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -228,9 +233,35 @@ void ConfigurationMoves::seed()
 
 QJsonObject ConfigurationMoves::stored(int configuration) const
 {
-    const QString path = DeviceConfigEngine::configurationsFolder() + QLatin1Char('/') + m_page->model
-                         + (configuration == 0 ? QStringLiteral("/Office.json") : QStringLiteral("/Second.json"));
-    return DeviceConfigEngine::instance().getDeviceConfig(path).object();
+    return storedIn(configuration == 0 ? QStringLiteral("Office") : QStringLiteral("Second"));
+}
+
+QString ConfigurationMoves::filePath(const QString& configuration) const
+{
+    return DeviceConfigEngine::configurationsFolder() + QLatin1Char('/') + m_page->model + QLatin1Char('/')
+        + configuration + QStringLiteral(".json");
+}
+
+QJsonObject ConfigurationMoves::storedIn(const QString& configuration) const
+{
+    return DeviceConfigEngine::instance().getDeviceConfig(filePath(configuration)).object();
+}
+
+void ConfigurationMoves::switchByTile(int configuration)
+{
+    ConfigureManager* window = configurations(m_harness);
+    QVERIFY(window->setDeviceDefaultConfig(window->findConfigIndexById(configuration)));
+    QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), configuration, TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownValues(), heldValues(configuration), TimeoutMs);
+    settled();
+}
+
+void ConfigurationMoves::changeIn(int configuration)
+{
+    const QString before = heldValues(configuration);
+    m_page->change(*this);
+    QTRY_VERIFY_WITH_TIMEOUT(heldValues(configuration) != before, TimeoutMs);
+    settled();
 }
 
 void ConfigurationMoves::pressConfigurationButton(int configuration)
@@ -489,11 +520,13 @@ void ConfigurationMoves::wordReads(const QString& word)
 void ConfigurationMoves::enterAgain()
 {
     QQuickItem* first = shown(QStringLiteral("module0"));
-    QVERIFY(first);
-    const int elsewhere = first->property("module").toInt();
-    QVERIFY(elsewhere != m_page->module);
+    QQuickItem* second = shown(QStringLiteral("module1"));
+    QVERIFY(first && second);
+    // A page the device page opens on is its first module's.
+    const int own = m_page->module >= 0 ? m_page->module : first->property("module").toInt();
+    const int elsewhere = (first->property("module").toInt() == own ? second : first)->property("module").toInt();
     QVERIFY(m_harness.enterModule(elsewhere));
-    QVERIFY(m_harness.enterModule(m_page->module));
+    QVERIFY(m_harness.enterModule(own));
     waitForPage();
 }
 
@@ -610,6 +643,149 @@ void ConfigurationMoves::runStore(const Pages& pages)
                                  + QJsonDocument(stored(1)).toJson(QJsonDocument::Compact));
     };
     QVERIFY2(stored(0) != QJsonObject() && stored(1) == QJsonObject(), qPrintable(files()));
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}
+
+namespace {
+
+enum class AfterRename { Change, EnteredAgain, TileAwayAndBack };
+
+} // namespace
+
+void ConfigurationMoves::addRenameRows(const Pages& pages)
+{
+    QTest::addColumn<int>("pageRow");
+    QTest::addColumn<int>("after");
+    for (int row = 0; row < int(pages.size()); ++row) {
+        const Page& page = pages[std::size_t(row)];
+        if (!page.stores)
+            continue;
+        QTest::addRow("%s: a change at once", page.name) << row << int(AfterRename::Change);
+        QTest::addRow("%s: the page entered again, then a change", page.name) << row << int(AfterRename::EnteredAgain);
+        QTest::addRow("%s: away and back by the tile, then a change", page.name)
+            << row << int(AfterRename::TileAwayAndBack);
+    }
+}
+
+void ConfigurationMoves::runRename(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    QFETCH(int, after);
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    plugIn();
+    ConfigureManager* window = configurations(m_harness);
+    openSettled();
+    switchByTile(1);
+    const QString seeded = heldValues(1);
+    changeIn(1);
+    const QJsonObject earlier = storedIn(QStringLiteral("Second"));
+    QVERIFY(earlier != QJsonObject());
+
+    QVERIFY(window->setDeviceConfigName(QStringLiteral("Renamed")));
+    QTRY_COMPARE_WITH_TIMEOUT(window->curConfigName(), QStringLiteral("Renamed"), TimeoutMs);
+    settled();
+    QCOMPARE(nameHeld(1), QStringLiteral("Renamed"));
+    if (AfterRename(after) == AfterRename::Change) {
+        // The same change again, written or not: what was stored stays.
+        m_page->change(*this);
+        settled();
+    } else {
+        // The device holds the seeded values again, for the change to write.
+        m_page->seed(*this);
+        if (AfterRename(after) == AfterRename::EnteredAgain) {
+            enterAgain();
+        } else {
+            switchByTile(0);
+            switchByTile(1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(shownValues(), seeded, TimeoutMs);
+        settled();
+        changeIn(1);
+    }
+    // Everything stored before the rename is there, beside the change.
+    const QJsonObject renamed = storedIn(QStringLiteral("Renamed"));
+    const QStringList keys = earlier.keys();
+    const bool beside =
+        std::all_of(keys.cbegin(), keys.cend(), [&renamed](const QString& key) { return renamed.contains(key); });
+    const auto files = [this] {
+        QString held;
+        for (const QString& name : {QStringLiteral("Second"), QStringLiteral("Renamed")})
+            held += name + QStringLiteral(": ")
+                + (QFileInfo::exists(filePath(name))
+                       ? QString::fromUtf8(QJsonDocument(storedIn(name)).toJson(QJsonDocument::Compact))
+                       : QStringLiteral("none"))
+                + QStringLiteral("; ");
+        return held;
+    };
+    QVERIFY2(beside && !QFileInfo::exists(filePath(QStringLiteral("Second"))), qPrintable(files()));
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}
+
+void ConfigurationMoves::addDeleteRows(const Pages& pages)
+{
+    addStoreRows(pages);
+}
+
+void ConfigurationMoves::runDelete(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    plugIn();
+    ConfigureManager* window = configurations(m_harness);
+    openSettled();
+    const auto add = [this, window] {
+        QVERIFY(window->addDeviceConfigInfo({{QStringLiteral("Name"), QStringLiteral("Added")}}));
+        QTRY_COMPARE_WITH_TIMEOUT(window->currentConfigId(), 2, TimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownValues().isEmpty(), TimeoutMs);
+        settled();
+    };
+    add();
+    QCOMPARE(nameHeld(2), QStringLiteral("Added"));
+    changeIn(2);
+    QVERIFY(storedIn(QStringLiteral("Added")) != QJsonObject());
+
+    QSignalSpy deleted(window, &ConfigureManager::deviceConfigDeleted);
+    QVERIFY(window->deleteDeviceConfigInfo(window->findConfigIndexById(2)));
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, TimeoutMs);
+    QCOMPARE(deleted.at(0).at(1).toBool(), true);
+    settled();
+    QVERIFY2(!QFileInfo::exists(filePath(QStringLiteral("Added"))),
+             qPrintable(QJsonDocument(storedIn(QStringLiteral("Added"))).toJson(QJsonDocument::Compact)));
+    add();
+    QCOMPARE(storedIn(QStringLiteral("Added")), QJsonObject());
+    m_harness.reset();
+    QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+}
+
+void ConfigurationMoves::addRefusedFollowRows(const Pages& pages)
+{
+    addStoreRows(pages);
+}
+
+void ConfigurationMoves::runRefusedFollow(const Pages& pages)
+{
+    QFETCH(int, pageRow);
+    LogCapture log;
+    m_page = &pages.at(std::size_t(pageRow));
+    plugIn();
+    openSettled();
+    switchByTile(1);
+    QCOMPARE(stored(1), QJsonObject());
+
+    // The next read of which configuration the device is in is refused.
+    const quint32 selection = onMouse() ? SimNordic54Mouse::ConfigWord : SimFirmware::KeyboardProfileSelection;
+    auto refusals = std::make_shared<std::atomic<int>>(1);
+    m_device->firmware.checkMemoryRequests([selection, refusals](const SimFirmware::MemoryRequest& request) {
+        return request.write || request.address != selection || refusals->fetch_sub(1) <= 0;
+    });
+    changeIn(1);
+    m_harness.closeView();
+    QVERIFY(stored(1) != QJsonObject());
+    QCOMPARE(stored(0), QJsonObject());
     m_harness.reset();
     QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
 }

@@ -130,6 +130,22 @@ public:
     // and goes into its file; configuration 1's file stays empty.
     static void addStoreRows(const Pages& pages);
     void runStore(const Pages& pages);
+    // The rows of the pages that store their changes, around the file of a
+    // configuration: "Second" holding a change is renamed "Renamed", and the
+    // next change (at once, once the page is entered again, or once the
+    // tile went away and back) goes into "Renamed.json" beside the earlier
+    // one, and no "Second.json" is left.
+    static void addRenameRows(const Pages& pages);
+    void runRename(const Pages& pages);
+    // "Added" added, a change stored in its file, "Added" deleted: its file
+    // goes, and an "Added" made again starts from nothing.
+    static void addDeleteRows(const Pages& pages);
+    void runDelete(const Pages& pages);
+    // The tile of "Second" clicked and its change made while the read of
+    // where the device is is refused once: the change reaches "Second.json"
+    // by the program's end.
+    static void addRefusedFollowRows(const Pages& pages);
+    void runRefusedFollow(const Pages& pages);
     // The window follows the device's own switch only after a while the
     // rows act in; init sets it, cleanup closes the window and unplugs.
     static void init();
@@ -175,6 +191,12 @@ private:
     QString nameHeld(int configuration) const;
     // What the file of configuration 0 or 1 holds.
     QJsonObject stored(int configuration) const;
+    QString filePath(const QString& configuration) const;
+    QJsonObject storedIn(const QString& configuration) const;
+    // The tile of the configuration clicked, and the page showing it.
+    void switchByTile(int configuration);
+    // A change on the page shown, in configuration, written.
+    void changeIn(int configuration);
     void act(int act);
     void bindAnApplicationToTheThird();
     // Where a row of the act table ends; the configuration the act added or

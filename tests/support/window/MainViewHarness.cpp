@@ -78,6 +78,12 @@ bool MainViewHarness::loadFrame()
 // object it was incubating when its engine goes, and loses what it had made.
 void MainViewHarness::reset()
 {
+    closeView();
+    m_env.reset();
+}
+
+void MainViewHarness::closeView()
+{
     if (m_view) {
         const QQmlIncubationController* incubation = m_view->engine()->incubationController();
         const auto made = [incubation] { return !incubation || incubation->incubatingObjectCount() == 0; };
@@ -85,7 +91,6 @@ void MainViewHarness::reset()
             qWarning() << "The window closes while still making" << incubation->incubatingObjectCount() << "objects";
     }
     m_view.reset();
-    m_env.reset();
 }
 
 QJsonValue MainViewHarness::stored(const QString& key) const

@@ -35,6 +35,9 @@ public:
     bool loadFrame();
     // Closes the window, once it has finished the pages it was making.
     void reset();
+    // The program's end: the window goes as reset() closes it, and the
+    // files it wrote stay until reset().
+    void closeView();
 
     ViewHandler* view() const { return m_view.get(); }
     // A key of the stored settings file.

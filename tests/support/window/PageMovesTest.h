@@ -34,6 +34,12 @@ private slots:
     void aChangeIsStoredWhereItsWriteLanded() { runRows(&ConfigurationMoves::runStore); }
     void refusedReadShowsNothingOfAnother_data() { ConfigurationMoves::addRefusalRows(m_pages); }
     void refusedReadShowsNothingOfAnother() { runRows(&ConfigurationMoves::runRefusal); }
+    void aRenamedConfigurationTakesItsFile_data() { ConfigurationMoves::addRenameRows(m_pages); }
+    void aRenamedConfigurationTakesItsFile() { runRows(&ConfigurationMoves::runRename); }
+    void aDeletedConfigurationTakesItsFile_data() { ConfigurationMoves::addDeleteRows(m_pages); }
+    void aDeletedConfigurationTakesItsFile() { runRows(&ConfigurationMoves::runDelete); }
+    void aChangeReachesItsFileThoughTheReadIsRefused_data() { ConfigurationMoves::addRefusedFollowRows(m_pages); }
+    void aChangeReachesItsFileThoughTheReadIsRefused() { runRows(&ConfigurationMoves::runRefusedFollow); }
 
 private:
     // A group with no page of a table's kind (no third configuration) has no
