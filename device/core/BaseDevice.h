@@ -372,13 +372,13 @@ public:
         Fallback fallback = Fallback::NotNeeded;
         bool deleted = false;
     };
-    // Deletes profile index in one unit: the device is asked where it is
-    // (entered as a read finds it) and which profile it starts in; if it is
-    // in the one deleted, profile 0 becomes current and default first, if it
-    // only starts in it, profile 0 becomes the default. A switch it reports
-    // meanwhile is decoded after the unit, so the device is never left in,
-    // nor starting in, a profile deleted. Nothing is deleted while either is
-    // unknown.
+    // Deletes profile index in one unit: the device is asked which profile
+    // it starts in and, last, where it is (entered as a read finds it); if
+    // it is in the one deleted, profile 0 becomes current and default first,
+    // if it only starts in it, profile 0 becomes the default. A switch it
+    // reports meanwhile is decoded after the unit, so the device is never
+    // left in, nor starting in, a profile deleted. Nothing is deleted while
+    // either is unknown.
     FallingBackDelete deleteFallingBack(int index);
     virtual QVariantMap getSupportParaInfo();
     virtual QVariantMap getLightMCUInfo();
@@ -1031,6 +1031,11 @@ protected:
     // the profile and recomputes the addresses from it. Only
     // enterConfiguration calls it (and the memory map's tests).
     virtual void getCurConfigAdd(int profile);
+    // The program's switch entered, or a write that holds the device in the
+    // profile it was read in: the reports the device queued before it are
+    // numbered before its mark, which is taken once the listening loop has
+    // taken them. Such a report of another profile is checked, not followed.
+    void markSelection();
 
     // The firmware version of the device and of its receiver, the reply
     // (status in byte 0) shown by format.
@@ -1249,10 +1254,6 @@ private:
     // device's own switch is.
     void settleConfiguration();
     void readWhereTheDeviceIs();
-    // The program's switch entered: the reports the device queued before it
-    // are numbered before its mark, which is taken once the listening loop
-    // has taken them.
-    void markSelection();
     void selectionInputTaken(quint64 ask);
     // After the outermost release: reports that waited are decoded on this
     // object's thread.

@@ -449,8 +449,11 @@ BaseDevice::FallingBackDelete BaseDevice::deleteFallingBack(int index)
         return result;
     }
     const DeviceLock lock(this);
-    const int current = enterCurrentConfiguration().index;
+    // Where the device is is read last, right before the fallback's write:
+    // a switch of its own made since the unit began decides whether profile
+    // 0 must become current, and is not written over.
     const QVariantMap standard = getDefaultConfig();
+    const int current = enterCurrentConfiguration().index;
     if (current < 0 || standard.value(QStringLiteral("code")).toInt() != 1) {
         qCDebug(lcDevice).nospace() << "deleteFallingBack: where the device is is not known, profile " << index
                                     << " is kept";

@@ -272,8 +272,16 @@ bool Mouse::setOnlyDefaultConfig(int index)
     const DeviceLock lock(this);
     if (!isConfiguration(index))
         return false;
+    return writeOnlyDefaultWord(quint8(index));
+}
+
+bool Mouse::writeOnlyDefaultWord(quint8 position)
+{
     const SetterLog log {"setOnlyDefaultConfig Fail! ", "setOnlyDefaultConfig Fail! "};
-    return rewriteWord(&KeyboardMemoryMap::curConfig, DefaultByte, quint8(index), KeepByte0, log);
+    if (!rewriteWord(&KeyboardMemoryMap::curConfig, DefaultByte, position, KeepByte0, log))
+        return false;
+    markSelection();
+    return true;
 }
 
 QVariantMap Mouse::getDefaultConfig()

@@ -226,6 +226,11 @@ protected:
     // Writes position as the mouse's current and default configuration,
     // the rest of the word 0; a failure is logged.
     bool writeDefaultWord(quint8 position);
+    // Writes position as the default configuration, the current one as read
+    // right before, the rest of the word 0; a failure is logged. A switch of
+    // the mouse's own between the read and the write is undone by it: one
+    // reported by then is checked, not followed.
+    bool writeOnlyDefaultWord(quint8 position);
 
     // Announces DPI level (from 0) with its values from the DPI list, read
     // where the device's requests run when none is cached.

@@ -23,7 +23,6 @@ constexpr int MacroBudgetCut = 3072;
 
 // The configuration word: current position in byte 0, default in byte 1.
 constexpr int CurrentByte = 0;
-constexpr int DefaultByte = 1;
 
 // Status report: the DPI level (0-based), battery state and level,
 // report-rate code, configuration position and the mouse's product id.
@@ -108,8 +107,7 @@ bool MouseForInternetNordic54::setOnlyDefaultConfig(int id)
     const DeviceLock lock(this);
     if (!isConfigId(id))
         return false;
-    const SetterLog log {"setOnlyDefaultConfig Fail! ", "setOnlyDefaultConfig Fail! "};
-    return rewriteWord(&KeyboardMemoryMap::curConfig, DefaultByte, quint8(position(id)), KeepByte0, log);
+    return writeOnlyDefaultWord(quint8(position(id)));
 }
 
 QVariantMap MouseForInternetNordic54::getDefaultConfig()

@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "DeviceTestAccess.h"
 #include "OpenedNordic54Mouse.h"
+#include "RequestsAnswered.h"
 #include "SignalLog.h"
 #include "StatusSignals.h"
 #include "core/DeviceTiming.h"
@@ -30,6 +31,11 @@ const QString Chip3 = QStringLiteral("Vantri V3");
 const QString PlainSeries = QStringLiteral("Oskel X4");
 
 using Version = SimNordic54Mouse::Version;
+using Fallback = BaseDevice::FallingBackDelete::Fallback;
+
+// When the mouse's own button meets a delete: not at all, after the delete
+// first read the selection word, or while its write of the word waits.
+enum class Press { None, AfterTheFirstRead, AsTheWordIsWritten };
 
 // A setting kept in every configuration area: where in the area, which byte
 // of its word the setter changes, to what.
@@ -92,6 +98,8 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(SimNordic54Mouse::Version)
+Q_DECLARE_METATYPE(Press)
+Q_DECLARE_METATYPE(Fallback)
 
 // The nRF54 mouse: its configuration areas, versions, settings, capability
 // tables and status reports, on a simulated nRF54 mouse.
@@ -221,6 +229,92 @@ private slots:
         QCOMPARE(memoryRequests().value(0), QString("write 16 at 0x15ec: ") + QString(QByteArray(16, '\0').toHex(' ')));
         QCOMPARE(firmware().memory(0x15EC, 16), QByteArray(16, '\0'));
         QVERIFY(!device().deleteConfigInfo(8));
+    }
+
+    // Configuration 2 deleted as the mouse's own button goes to 1. A press
+    // after the delete first read the selection word stays: profile 0
+    // takes only what still names 2, current or default. A press while the
+    // word's write waits is undone by that write (the word is written
+    // whole), and the object then stays with the mouse rather than follow
+    // the press's report. A mouse neither in 2 nor starting in it keeps
+    // its word unwritten.
+    void deleteMeetsTheMousesOwnSwitch_data()
+    {
+        QTest::addColumn<QByteArray>("word"); // current, default
+        QTest::addColumn<Press>("press");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<int>("objectIn");
+        QTest::addColumn<Fallback>("fallback");
+
+        QTest::newRow("in it, pressed after the first read")
+            << Bytes::of({2, 2}) << Press::AfterTheFirstRead << Bytes::of({1, 0}) << 1 << Fallback::Made;
+        QTest::newRow("starting in it, pressed after the first read")
+            << Bytes::of({0, 2}) << Press::AfterTheFirstRead << Bytes::of({1, 0}) << 1 << Fallback::Made;
+        QTest::newRow("in it, pressed as the word is written")
+            << Bytes::of({2, 2}) << Press::AsTheWordIsWritten << Bytes::of({0, 0}) << 0 << Fallback::Made;
+        QTest::newRow("starting in it, pressed as the word is written")
+            << Bytes::of({0, 2}) << Press::AsTheWordIsWritten << Bytes::of({0, 0}) << 0 << Fallback::Made;
+        QTest::newRow("neither") << Bytes::of({1, 0}) << Press::None << Bytes::of({1, 0}) << 1 << Fallback::NotNeeded;
+    }
+    void deleteMeetsTheMousesOwnSwitch()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(Press, press);
+        QFETCH(QByteArray, after);
+        QFETCH(int, objectIn);
+        QFETCH(Fallback, fallback);
+        plug(Chip6, "wired");
+        const quint32 name = plugged().area(2) + SimNordic54Mouse::ConfigName;
+        firmware().writeMemory(name, QByteArray("Third").leftJustified(16, '\0'));
+        firmware().writeMemory(SimNordic54Mouse::ConfigWord, word + QByteArray(2, '\0'));
+        QCOMPARE(device().getCurConfig().value("code").toString(), QString("1"));
+        const int before = memoryRequests().size();
+
+        SimDevice& sim = *plugged().device;
+        const SimFirmware& memory = firmware();
+        const auto onTheWord = [&memory](const QByteArray& request, bool write) {
+            const std::optional<SimFirmware::MemoryRequest> asked = memory.memoryRequestOf(request);
+            return asked && asked->write == write && asked->address == SimNordic54Mouse::ConfigWord;
+        };
+        bool pressed = false;
+        const auto pressTo1 = [this, &sim, &pressed] {
+            pressed = true;
+            plugged().pressConfigurationButton(1);
+            sim.waitInputTaken(5000);
+        };
+        if (press == Press::AfterTheFirstRead) {
+            sim.followRequests([&](const QByteArray& request) {
+                if (!pressed && onTheWord(request, false))
+                    pressTo1();
+            });
+        } else if (press == Press::AsTheWordIsWritten) {
+            sim.holdRequestsFrom([&onTheWord](const QByteArray& request) { return onTheWord(request, true); });
+        }
+        BaseDevice::FallingBackDelete done;
+        std::thread unit([this, &done] { done = device().deleteFallingBack(2); });
+        {
+            const auto joined = qScopeGuard([&sim, &unit] {
+                sim.holdRequests(false);
+                unit.join();
+                sim.followRequests({});
+            });
+            if (press == Press::AsTheWordIsWritten) {
+                QTRY_VERIFY(sim.requestsWaiting() > 0);
+                pressTo1();
+            }
+        }
+        QCOMPARE(pressed, press != Press::None);
+        QTRY_VERIFY(!DeviceTestAccess::reportsWaiting(device()));
+        QVERIFY(requestsAnswered(device()));
+
+        QCOMPARE(firmware().memory(SimNordic54Mouse::ConfigWord, 4).toHex(' '),
+                 (after + QByteArray(2, '\0')).toHex(' '));
+        QCOMPARE(device().cachedConfig(), objectIn);
+        QCOMPARE(done.fallback, fallback);
+        QVERIFY(done.deleted);
+        QCOMPARE(firmware().memory(name, 16), QByteArray(16, '\0'));
+        const QStringList wordWrites = memoryRequests().mid(before).filter("write 4 at 0x10c");
+        QCOMPARE(wordWrites.size(), fallback == Fallback::NotNeeded ? 0 : 1);
     }
 
     void versions_data()
