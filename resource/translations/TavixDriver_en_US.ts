@@ -1323,7 +1323,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>Add level</translation>
     </message>
@@ -3758,7 +3758,7 @@ Switch</translation>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
@@ -3798,22 +3798,22 @@ Switch</translation>
         <translation>Failed to set DPI value</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>The DPI level was deleted; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>The mouse changed profile; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>The mouse changed DPI level; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>The DPI levels could not be read; the value typed was not written.</translation>
     </message>
@@ -3823,7 +3823,17 @@ Switch</translation>
         <translation>The mouse changed profile; the DPI level was not deleted.</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>You chose another DPI level; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>You deleted another DPI level; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>The DPI levels were written, but choosing the DPI level failed.</translation>
     </message>
@@ -3838,7 +3848,7 @@ Switch</translation>
         <translation>The mouse changed profile while the DPI levels were written; the page shows what it holds.</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
@@ -4669,7 +4679,7 @@ Switch</translation>
         <translation>%1 of at most %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>Resolution of level %1</translation>
     </message>

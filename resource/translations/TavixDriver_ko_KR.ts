@@ -1322,7 +1322,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>단계 추가</translation>
     </message>
@@ -3757,7 +3757,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
@@ -3797,22 +3797,22 @@ Switch</source>
         <translation>DPI 값을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>DPI 단계가 삭제되어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>마우스의 프로필이 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>마우스의 DPI 단계가 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI 단계를 읽지 못해 입력한 값을 쓰지 않았습니다.</translation>
     </message>
@@ -3822,7 +3822,17 @@ Switch</source>
         <translation>마우스의 프로필이 바뀌어 DPI 단계를 삭제하지 않았습니다.</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>다른 DPI 단계를 선택하여 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>다른 DPI 단계를 삭제하여 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>DPI 단계는 썼지만 DPI 단계를 선택하지 못했습니다.</translation>
     </message>
@@ -3837,7 +3847,7 @@ Switch</source>
         <translation>DPI 단계를 쓰는 동안 마우스가 프로필을 바꿨습니다. 페이지에는 마우스가 가진 값을 표시합니다.</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>
@@ -4668,7 +4678,7 @@ Switch</source>
         <translation>%1개 / 최대 %2개</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>%1단계 해상도</translation>
     </message>

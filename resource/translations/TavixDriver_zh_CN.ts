@@ -1322,7 +1322,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>添加档位</translation>
     </message>
@@ -3756,7 +3756,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
@@ -3796,22 +3796,22 @@ Switch</source>
         <translation>设置 DPI 值失败</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>该 DPI 档位已删除，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>鼠标已切换配置，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>鼠标已切换 DPI 档位，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>未能读取 DPI 档位，输入的值未写入。</translation>
     </message>
@@ -3821,7 +3821,17 @@ Switch</source>
         <translation>鼠标已切换配置，DPI 档位未删除。</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>你选择了另一个 DPI 档位，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>你删除了另一个 DPI 档位，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>DPI 档位已写入，但选择 DPI 档位失败。</translation>
     </message>
@@ -3836,7 +3846,7 @@ Switch</source>
         <translation>写入 DPI 档位期间鼠标切换了配置；页面显示鼠标当前保存的值。</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
@@ -4667,7 +4677,7 @@ Switch</source>
         <translation>%1 个，最多 %2 个</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 档分辨率</translation>
     </message>

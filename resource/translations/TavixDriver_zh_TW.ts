@@ -1322,7 +1322,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>新增檔位</translation>
     </message>
@@ -3756,7 +3756,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
@@ -3796,22 +3796,22 @@ Switch</source>
         <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>該 DPI 檔位已刪除，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>滑鼠已切換設定檔，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>滑鼠已切換 DPI 檔位，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>無法讀取 DPI 檔位，輸入的值未寫入。</translation>
     </message>
@@ -3821,7 +3821,17 @@ Switch</source>
         <translation>滑鼠已切換設定檔，DPI 檔位未刪除。</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>你選擇了另一個 DPI 檔位，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>你刪除了另一個 DPI 檔位，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗。</translation>
     </message>
@@ -3836,7 +3846,7 @@ Switch</source>
         <translation>寫入 DPI 檔位期間滑鼠切換了設定檔；頁面顯示滑鼠目前保存的值。</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>
@@ -4667,7 +4677,7 @@ Switch</source>
         <translation>%1 個，最多 %2 個</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 檔解析度</translation>
     </message>
