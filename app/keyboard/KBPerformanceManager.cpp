@@ -16,6 +16,7 @@ namespace {
 constexpr int ToastMs = 3000;
 // Battery status from which the keyboard runs on external power.
 constexpr int ExternalPowerStatus = 2;
+const char* const ModeUnread = QT_TRANSLATE_NOOP("ShownValues", "Failed to read this profile's performance mode");
 
 struct ModeCode
 {
@@ -63,8 +64,24 @@ void KBPerformanceManager::loadInfo(int)
 
 void KBPerformanceManager::configurationShown()
 {
-    if (m_device && m_device->entryCount() != m_modeEntry)
+    if (!m_device)
+        return;
+    const quint64 entry = m_device->entryCount();
+    if (entry != m_modeEntry)
         setModeKnown(false);
+    if (entry != m_valuesEntry)
+        setShowsValues(false, nullptr);
+}
+
+// A refused read keeps its word until a read there is answered; a read
+// refused after one was taken there leaves what that one showed.
+void KBPerformanceManager::valuesAnswered(const char* note)
+{
+    configurationShown();
+    if (!m_device || (note && m_showsValues))
+        return;
+    m_valuesEntry = m_device->entryCount();
+    setShowsValues(!note, note);
 }
 
 void KBPerformanceManager::modeHeldHere()
@@ -88,17 +105,20 @@ void KBPerformanceManager::onGetPerformanceMode(const QVariantMap& map)
 {
     if (map.value(QStringLiteral("code")).toInt() == 0) {
         toast(QT_TR_NOOP("Failed to get performance mode"));
+        valuesAnswered(ModeUnread);
         return;
     }
     const QVariantMap data = map.value(QStringLiteral("DataMap")).toMap();
     const int code = data.value(QStringLiteral("ModeID")).toInt();
     setAutoSupernucleus(data.value(QStringLiteral("AutoSupernucleus")).toInt() != 0);
-    // A code no card stands for leaves the mode as known as it was.
+    // A code no card stands for leaves the mode as known as it was: the
+    // cards show, none chosen unless it was known there.
     const ModeCode* read = findMode([code](const ModeCode& mode) { return mode.device == code; });
-    if (!read)
-        return;
-    setMode(read->page);
-    modeHeldHere();
+    if (read) {
+        setMode(read->page);
+        modeHeldHere();
+    }
+    valuesAnswered(nullptr);
 }
 
 void KBPerformanceManager::onEmitCustomChange(const QVariantMap& customData)
@@ -221,4 +241,12 @@ void KBPerformanceManager::setModeKnown(bool known)
 {
     if (assignIfChanged(m_modeKnown, known))
         emit modeKnownChanged();
+}
+
+void KBPerformanceManager::setShowsValues(bool shows, const char* note)
+{
+    if (assignIfChanged(m_showsValues, shows))
+        emit showsValuesChanged();
+    if (assignIfChanged(m_hiddenValuesNote, QString::fromUtf8(note)))
+        emit hiddenValuesNoteChanged();
 }

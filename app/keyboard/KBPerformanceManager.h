@@ -25,6 +25,13 @@ class KBPerformanceManager : public QObject
     // The mode and the automatic Hyper Core held are those of the
     // configuration the device object is in: read or written there.
     Q_PROPERTY(bool modeKnown READ modeKnown NOTIFY modeKnownChanged FINAL)
+    // As a settings page (ShownValues.qml): whether the page shows what it
+    // reads (the cards and the automatic Hyper Core), only once the mode was
+    // read where the device object is; while it does not, the failed read's
+    // word in English, marked in the ShownValues context, or empty while the
+    // mode is being read.
+    Q_PROPERTY(bool showsValues READ showsValues NOTIFY showsValuesChanged FINAL)
+    Q_PROPERTY(QString hiddenValuesNote READ hiddenValuesNote NOTIFY hiddenValuesNoteChanged FINAL)
     Q_PROPERTY(bool autoSupernucleus READ autoSupernucleus WRITE setAutoSupernucleus NOTIFY autoSupernucleusChanged
                    FINAL)
     Q_PROPERTY(bool autoTopSpeed READ autoTopSpeed WRITE setAutoTopSpeed NOTIFY autoTopSpeedChanged FINAL)
@@ -50,12 +57,15 @@ public:
     bool charged() const { return m_charged; }
     void setCharged(bool charged);
     bool modeKnown() const { return m_modeKnown; }
+    bool showsValues() const { return m_showsValues; }
+    QString hiddenValuesNote() const { return m_hiddenValuesNote; }
 
     // Refreshes the connection and asks for the mode; the page index is not
     // used.
     Q_INVOKABLE void loadInfo(int pageIndex);
     // The window names the configuration the device object is in: a mode
-    // held from another one is unknown until its own is read.
+    // held from another one is unknown, and what the page reads hidden,
+    // until its own is read.
     Q_INVOKABLE void configurationShown();
     // A page mode; others are ignored.
     Q_INVOKABLE void setPerformanceMode(int mode);
@@ -78,6 +88,8 @@ signals:
     void wiredChanged();
     void chargedChanged();
     void modeKnownChanged();
+    void showsValuesChanged();
+    void hiddenValuesNoteChanged();
 
 private:
     template<typename T>
@@ -87,6 +99,11 @@ private:
     // The mode held was read or written where the device object is.
     void modeHeldHere();
     void setModeKnown(bool known);
+    // The read answered where the device object is: read (note null), or
+    // refused, its word (note) shown unless the page shows what an earlier
+    // read there gave.
+    void valuesAnswered(const char* note);
+    void setShowsValues(bool shows, const char* note);
 
     const QPointer<KBServiceManager> m_service;
     const QPointer<BaseDevice> m_device;
@@ -100,6 +117,11 @@ private:
     // written; 0: none.
     quint64 m_modeEntry = 0;
     bool m_modeKnown = false;
+    // The device object's entry count where the page's read was last
+    // answered; 0: none.
+    quint64 m_valuesEntry = 0;
+    bool m_showsValues = false;
+    QString m_hiddenValuesNote;
     HeldValue<int> m_modeWrites;
     HeldValue<bool> m_autoSupernucleusWrites;
     HeldValue<bool> m_autoTopSpeedWrites;

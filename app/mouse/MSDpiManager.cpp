@@ -28,11 +28,16 @@ constexpr int NewLevelDpi = 800;
 constexpr int DpiKeyLayer = 0;
 // The typed level, once a delete took it.
 constexpr int DeletedLevel = -1;
-// The words of a typing given back where its level is deleted or left.
+// The words of a typing given back where its level is deleted or the mouse
+// left it, and where the user's click chose or deleted another level.
 const char* const TypedLevelDeleted =
     QT_TRANSLATE_NOOP("MSDpiManager", "The DPI level was deleted; the value typed was not written.");
 const char* const TypedLevelLeft =
     QT_TRANSLATE_NOOP("MSDpiManager", "The mouse changed DPI level; the value typed was not written.");
+const char* const OtherLevelChosen =
+    QT_TRANSLATE_NOOP("MSDpiManager", "You chose another DPI level; the value typed was not written.");
+const char* const OtherLevelDeleted =
+    QT_TRANSLATE_NOOP("MSDpiManager", "You deleted another DPI level; the value typed was not written.");
 
 // Shown while a level-list read has failed: the user sees levels to pick
 // from, but none of them is written.
@@ -847,13 +852,14 @@ bool MSDpiManager::typingShown()
     return false;
 }
 
-// Sent as the press ends the edit, the typing would land before the delete
-// or the choice pressed: only its own level's cell keeps it.
-bool MSDpiManager::typingOutlivesPress(int level, bool deleting)
+// Sent as the click ends the edit, the typing would land before the delete
+// or the choice clicked: only its own level's cell keeps it.
+bool MSDpiManager::typingOutlivesClick(int level, bool deleting)
 {
-    if (!deleting && level == m_typedLevel.values)
+    const bool own = level == m_typedLevel.values;
+    if (own && !deleting)
         return true;
-    toast(NoticeToast, deleting ? TypedLevelDeleted : TypedLevelLeft);
+    toast(NoticeToast, !deleting ? OtherLevelChosen : own ? TypedLevelDeleted : OtherLevelDeleted);
     return false;
 }
 

@@ -134,11 +134,12 @@ public:
     // True while the page still shows the level marked, read where it was;
     // otherwise false, with a toast that says why the typing is given back.
     Q_INVOKABLE bool typingShown();
-    // A level's cell (deleting: its delete) pressed while a value typed is
+    // A level's cell (deleting: its delete) clicked while a value typed is
     // kept: true where the typing is still sent as the edit ends (its own
-    // level's cell); otherwise false, with a toast that says why it is given
-    // back.
-    Q_INVOKABLE bool typingOutlivesPress(int level, bool deleting);
+    // level's cell); otherwise false, with a toast that says what the click
+    // does instead (another level chosen, the typed level or another one
+    // deleted).
+    Q_INVOKABLE bool typingOutlivesClick(int level, bool deleting);
     // The typed value, written into the level marked; refused, with the
     // toast of typingShown(), where the page no longer shows it.
     Q_INVOKABLE bool inputTypedDpiValue(int type, int value);

@@ -28,8 +28,8 @@ int s_liveViews = 0;
 // share are freed as one cache of them is emptied.
 int s_loads = 0;
 
-// The QML property of an item that settles a typing itself as it is pressed
-// (sends it, or gives it back where the press would act before it): the
+// The QML property of an item that settles a typing itself as its press ends
+// (sends it, or gives it back where the click would act before it): the
 // field keeps its focus for it.
 constexpr char SettlesTypingOnPress[] = "settlesTypingOnPress";
 

@@ -102,8 +102,8 @@ private:
     void emptyComponentCache();
     // A press outside the text field being edited takes the focus from it;
     // whatever was pressed then takes it if it takes focus at all. An item
-    // whose settlesTypingOnPress is true ends the edit itself as it is
-    // pressed.
+    // whose settlesTypingOnPress is true ends the edit itself as its press
+    // ends.
     void leaveFieldPressedOutside(const QPointF& at);
     void followWindowState();
     void dropFrame();

@@ -18,6 +18,7 @@ namespace {
 
 // The colour a model is shown in until the user picks one.
 constexpr int FirstProductColor = 1;
+const char* const SettingsUnread = QT_TRANSLATE_NOOP("ShownValues", "Failed to read this profile's settings");
 
 QString prodColorKey(const QString& deviceName)
 {
@@ -151,7 +152,7 @@ void SettingsPageManager::configurationShown()
 {
     if (!m_device || m_device->entryCount() == m_valuesEntry)
         return;
-    setShowsValues(false, QString());
+    setShowsValues(false, nullptr);
 }
 
 void SettingsPageManager::configurationValuesRead(const QVariantMap& answer, const std::vector<ReadSetting>& settings)
@@ -176,11 +177,11 @@ void SettingsPageManager::configurationValuesRead(const QVariantMap& answer, con
             m_valuesRead.insert(key);
         allRead = allRead && m_valuesRead.contains(key);
     }
-    setShowsValues(allRead, allRead ? QString() : tr("Failed to read this profile's settings"));
+    setShowsValues(allRead, allRead ? nullptr : SettingsUnread);
 }
 
-void SettingsPageManager::setShowsValues(bool shows, const QString& note)
+void SettingsPageManager::setShowsValues(bool shows, const char* note)
 {
     assignAndNotify(m_showsValues, shows, this, &SettingsPageManager::showsValuesChanged);
-    assignAndNotify(m_hiddenValuesNote, note, this, &SettingsPageManager::hiddenValuesNoteChanged);
+    assignAndNotify(m_hiddenValuesNote, QString::fromUtf8(note), this, &SettingsPageManager::hiddenValuesNoteChanged);
 }

@@ -33,7 +33,9 @@ class SettingsPageManager : public QObject
     // configuration the device object is in, none shown while one is not.
     Q_PROPERTY(bool showsValues READ showsValues NOTIFY showsValuesChanged)
     // While the settings do not show: the word of the read that left one
-    // unread; empty while they are being read.
+    // unread, in English, marked in the context of ShownValues.qml, which
+    // translates it as it shows it and so follows a language change; empty
+    // while they are being read.
     Q_PROPERTY(QString hiddenValuesNote READ hiddenValuesNote NOTIFY hiddenValuesNoteChanged)
 public:
     SettingsPageManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
@@ -116,7 +118,7 @@ protected:
     const QPointer<LanguageManager> m_language;
 
 private:
-    void setShowsValues(bool shows, const QString& note);
+    void setShowsValues(bool shows, const char* note);
 
     FirmwareUpdateFlow* m_updateFlow = nullptr;
     // The device object's entry count where the settings held were read;

@@ -1323,7 +1323,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>Add level</translation>
     </message>
@@ -1894,12 +1894,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+107"/>
         <source>Failed to get performance mode</source>
         <translation>Failed to get performance mode</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set the performance mode</source>
         <translation>Failed to set the performance mode</translation>
     </message>
@@ -2175,7 +2175,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+182"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -3758,7 +3758,7 @@ Switch</translation>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
@@ -3798,22 +3798,22 @@ Switch</translation>
         <translation>Failed to set DPI value</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>The DPI level was deleted; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>The mouse changed profile; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>The mouse changed DPI level; the value typed was not written.</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>The DPI levels could not be read; the value typed was not written.</translation>
     </message>
@@ -3823,7 +3823,17 @@ Switch</translation>
         <translation>The mouse changed profile; the DPI level was not deleted.</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>You chose another DPI level; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>You deleted another DPI level; the value typed was not written.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>The DPI levels were written, but choosing the DPI level failed.</translation>
     </message>
@@ -3838,7 +3848,7 @@ Switch</translation>
         <translation>The mouse changed profile while the DPI levels were written; the page shows what it holds.</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
@@ -4019,7 +4029,7 @@ Switch</translation>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+192"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -4669,7 +4679,7 @@ Switch</translation>
         <translation>%1 of at most %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>Resolution of level %1</translation>
     </message>
@@ -5806,7 +5816,19 @@ protocol</source>
 <context>
     <name>SettingsPageManager</name>
     <message>
-        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation type="vanished">Failed to read this profile&apos;s settings</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="-181"/>
+        <source>Failed to read this profile&apos;s performance mode</source>
+        <translation>Failed to read this profile&apos;s performance mode</translation>
+    </message>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+21"/>
         <source>Failed to read this profile&apos;s settings</source>
         <translation>Failed to read this profile&apos;s settings</translation>
     </message>
@@ -6168,7 +6190,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+22"/>
         <source>Hyper Core</source>
         <translation>Hyper Core</translation>
     </message>
@@ -6203,7 +6225,7 @@ protocol</source>
         <translation>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>WASD performance: </source>
         <translation>WASD performance: </translation>
     </message>

@@ -1325,7 +1325,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>レベルを追加</translation>
     </message>
@@ -1898,12 +1898,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+107"/>
         <source>Failed to get performance mode</source>
         <translation>パフォーマンスモードを取得できませんでした</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set the performance mode</source>
         <translation>パフォーマンスモードを設定できませんでした</translation>
     </message>
@@ -2179,7 +2179,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+182"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -3765,7 +3765,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>DPI の情報を取得できませんでした</translation>
     </message>
@@ -3805,22 +3805,22 @@ Switch</source>
         <translation>DPI 値を設定できませんでした</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>DPI レベルが削除されたため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>マウスのプロファイルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>マウスの DPI レベルが切り替わったため、入力した値は書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI レベルを読み取れなかったため、入力した値は書き込まれていません。</translation>
     </message>
@@ -3830,7 +3830,17 @@ Switch</source>
         <translation>マウスのプロファイルが切り替わったため、DPI レベルは削除されていません。</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>別の DPI レベルを選択したため、入力した値は書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>別の DPI レベルを削除したため、入力した値は書き込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>DPI レベルは書き込まれましたが、DPI レベルの選択に失敗しました。</translation>
     </message>
@@ -3845,7 +3855,7 @@ Switch</source>
         <translation>DPI レベルの書き込み中にマウスがプロファイルを切り替えました。ページにはマウスが保持している値を表示しています。</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>
@@ -4026,7 +4036,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+192"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -4680,7 +4690,7 @@ Switch</source>
         <translation>%1 / 最大 %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>レベル %1 の解像度</translation>
     </message>
@@ -5826,7 +5836,19 @@ protocol</source>
 <context>
     <name>SettingsPageManager</name>
     <message>
-        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation type="vanished">このプロファイルの設定を読み込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="-181"/>
+        <source>Failed to read this profile&apos;s performance mode</source>
+        <translation>このプロファイルのパフォーマンスモードを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+21"/>
         <source>Failed to read this profile&apos;s settings</source>
         <translation>このプロファイルの設定を読み込めませんでした</translation>
     </message>
@@ -6194,7 +6216,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+22"/>
         <source>Hyper Core</source>
         <translation>ハイパーコア</translation>
     </message>
@@ -6229,7 +6251,7 @@ protocol</source>
         <translation>※パフォーマンスモードはキーボードの応答速度を調整します。「S」が多いほど遅延が少なくなります。</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>WASD performance: </source>
         <translation>WASD の性能：</translation>
     </message>

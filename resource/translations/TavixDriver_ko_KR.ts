@@ -1322,7 +1322,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>단계 추가</translation>
     </message>
@@ -1893,12 +1893,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+107"/>
         <source>Failed to get performance mode</source>
         <translation>성능 모드를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set the performance mode</source>
         <translation>성능 모드를 설정하지 못했습니다</translation>
     </message>
@@ -2174,7 +2174,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+182"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -3757,7 +3757,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
@@ -3797,22 +3797,22 @@ Switch</source>
         <translation>DPI 값을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>DPI 단계가 삭제되어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>마우스의 프로필이 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>마우스의 DPI 단계가 바뀌어 입력한 값을 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>DPI 단계를 읽지 못해 입력한 값을 쓰지 않았습니다.</translation>
     </message>
@@ -3822,7 +3822,17 @@ Switch</source>
         <translation>마우스의 프로필이 바뀌어 DPI 단계를 삭제하지 않았습니다.</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>다른 DPI 단계를 선택하여 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>다른 DPI 단계를 삭제하여 입력한 값을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>DPI 단계는 썼지만 DPI 단계를 선택하지 못했습니다.</translation>
     </message>
@@ -3837,7 +3847,7 @@ Switch</source>
         <translation>DPI 단계를 쓰는 동안 마우스가 프로필을 바꿨습니다. 페이지에는 마우스가 가진 값을 표시합니다.</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>
@@ -4018,7 +4028,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+192"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -4668,7 +4678,7 @@ Switch</source>
         <translation>%1개 / 최대 %2개</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>%1단계 해상도</translation>
     </message>
@@ -5805,7 +5815,19 @@ protocol</source>
 <context>
     <name>SettingsPageManager</name>
     <message>
-        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation type="vanished">이 프로필의 설정을 읽지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="-181"/>
+        <source>Failed to read this profile&apos;s performance mode</source>
+        <translation>이 프로필의 성능 모드를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+21"/>
         <source>Failed to read this profile&apos;s settings</source>
         <translation>이 프로필의 설정을 읽지 못했습니다</translation>
     </message>
@@ -6167,7 +6189,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+22"/>
         <source>Hyper Core</source>
         <translation>하이퍼 코어</translation>
     </message>
@@ -6202,7 +6224,7 @@ protocol</source>
         <translation>*성능 모드는 키보드 응답 속도를 조정합니다. &apos;S&apos;가 많을수록 지연이 적습니다.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>WASD performance: </source>
         <translation>WASD 성능: </translation>
     </message>

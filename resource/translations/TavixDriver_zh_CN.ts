@@ -1322,7 +1322,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>添加档位</translation>
     </message>
@@ -1893,12 +1893,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+107"/>
         <source>Failed to get performance mode</source>
         <translation>获取性能模式失败</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set the performance mode</source>
         <translation>设置性能模式失败</translation>
     </message>
@@ -2174,7 +2174,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+182"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -3756,7 +3756,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
@@ -3796,22 +3796,22 @@ Switch</source>
         <translation>设置 DPI 值失败</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>该 DPI 档位已删除，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>鼠标已切换配置，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>鼠标已切换 DPI 档位，输入的值未写入。</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>未能读取 DPI 档位，输入的值未写入。</translation>
     </message>
@@ -3821,7 +3821,17 @@ Switch</source>
         <translation>鼠标已切换配置，DPI 档位未删除。</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>你选择了另一个 DPI 档位，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>你删除了另一个 DPI 档位，输入的值未写入。</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>DPI 档位已写入，但选择 DPI 档位失败。</translation>
     </message>
@@ -3836,7 +3846,7 @@ Switch</source>
         <translation>写入 DPI 档位期间鼠标切换了配置；页面显示鼠标当前保存的值。</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
@@ -4017,7 +4027,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+192"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -4667,7 +4677,7 @@ Switch</source>
         <translation>%1 个，最多 %2 个</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 档分辨率</translation>
     </message>
@@ -5804,7 +5814,19 @@ protocol</source>
 <context>
     <name>SettingsPageManager</name>
     <message>
-        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation type="vanished">读取此配置的设置失败</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="-181"/>
+        <source>Failed to read this profile&apos;s performance mode</source>
+        <translation>读取此配置的性能模式失败</translation>
+    </message>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+21"/>
         <source>Failed to read this profile&apos;s settings</source>
         <translation>读取此配置的设置失败</translation>
     </message>
@@ -6166,7 +6188,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+22"/>
         <source>Hyper Core</source>
         <translation>超核</translation>
     </message>
@@ -6201,7 +6223,7 @@ protocol</source>
         <translation>*性能模式用于调整键盘响应速度，“S”越多，延迟越低。</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>WASD performance: </source>
         <translation>WASD 性能：</translation>
     </message>

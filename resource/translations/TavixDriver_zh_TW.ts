@@ -1322,7 +1322,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+63"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+65"/>
         <source>Add level</source>
         <translation>新增檔位</translation>
     </message>
@@ -1893,12 +1893,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+90"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+107"/>
         <source>Failed to get performance mode</source>
         <translation>取得效能模式失敗</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set the performance mode</source>
         <translation>設定效能模式失敗</translation>
     </message>
@@ -2174,7 +2174,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+188"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+182"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -3756,7 +3756,7 @@ Switch</source>
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+401"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+406"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
@@ -3796,22 +3796,22 @@ Switch</source>
         <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-708"/>
         <source>The DPI level was deleted; the value typed was not written.</source>
         <translation>該 DPI 檔位已刪除，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+811"/>
+        <location line="+815"/>
         <source>The mouse changed profile; the value typed was not written.</source>
         <translation>滑鼠已切換設定檔，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="-809"/>
+        <location line="-813"/>
         <source>The mouse changed DPI level; the value typed was not written.</source>
         <translation>滑鼠已切換 DPI 檔位，輸入的值未寫入。</translation>
     </message>
     <message>
-        <location line="+807"/>
+        <location line="+811"/>
         <source>The DPI levels could not be read; the value typed was not written.</source>
         <translation>無法讀取 DPI 檔位，輸入的值未寫入。</translation>
     </message>
@@ -3821,7 +3821,17 @@ Switch</source>
         <translation>滑鼠已切換設定檔，DPI 檔位未刪除。</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-555"/>
+        <source>You chose another DPI level; the value typed was not written.</source>
+        <translation>你選擇了另一個 DPI 檔位，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You deleted another DPI level; the value typed was not written.</source>
+        <translation>你刪除了另一個 DPI 檔位，輸入的值未寫入。</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The DPI levels were written, but choosing the DPI level failed.</source>
         <translation>DPI 檔位已寫入，但選擇 DPI 檔位失敗。</translation>
     </message>
@@ -3836,7 +3846,7 @@ Switch</source>
         <translation>寫入 DPI 檔位期間滑鼠切換了設定檔；頁面顯示滑鼠目前保存的值。</translation>
     </message>
     <message>
-        <location line="+790"/>
+        <location line="+791"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>
@@ -4017,7 +4027,7 @@ Switch</source>
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+198"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+192"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -4667,7 +4677,7 @@ Switch</source>
         <translation>%1 個，最多 %2 個</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Resolution of level %1</source>
         <translation>第 %1 檔解析度</translation>
     </message>
@@ -5804,7 +5814,19 @@ protocol</source>
 <context>
     <name>SettingsPageManager</name>
     <message>
-        <location filename="../../app/shell/SettingsPageManager.cpp" line="+172"/>
+        <source>Failed to read this profile&apos;s settings</source>
+        <translation type="vanished">讀取此設定檔的設定失敗</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="-181"/>
+        <source>Failed to read this profile&apos;s performance mode</source>
+        <translation>讀取此設定檔的效能模式失敗</translation>
+    </message>
+    <message>
+        <location filename="../../app/shell/SettingsPageManager.cpp" line="+21"/>
         <source>Failed to read this profile&apos;s settings</source>
         <translation>讀取此設定檔的設定失敗</translation>
     </message>
@@ -6166,7 +6188,7 @@ protocol</source>
 <context>
     <name>UltraFastScanningPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+20"/>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+22"/>
         <source>Hyper Core</source>
         <translation>超核</translation>
     </message>
@@ -6201,7 +6223,7 @@ protocol</source>
         <translation>*效能模式用於調整鍵盤反應速度，「S」越多，延遲越低。</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>WASD performance: </source>
         <translation>WASD 效能：</translation>
     </message>

@@ -216,6 +216,17 @@ private:
         click(remove);
     }
 
+    // A press on target let go off it, on the page's corner, where nothing
+    // takes a click: the press does nothing.
+    void pressAndLetGoOff(ViewHandler* view, QQuickItem* target)
+    {
+        const QPoint on = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        const QPoint off = page()->mapToScene(QPointF(2, 2)).toPoint();
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseMove(view, off);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, off);
+    }
+
     QQuickItem* valueInput() const
     {
         return MainViewHarness::visualChild(MainViewHarness::visualChild(page(), QStringLiteral("dpiValueBoth")),
@@ -804,36 +815,45 @@ private slots:
     }
 
     // Level 3 chosen (1600) and "4" typed into its field, then a level's
-    // cross or another level's cell pressed: the typing is given back with
-    // a word and nothing of it is written; only what the press asks reaches
-    // the mouse, and the field shows the value held. The typed level's own
-    // cell ends the edit as any click elsewhere does: the typing is sent.
+    // cross or another level's cell clicked: the typing is given back with
+    // the word of what the click does, and nothing of it is written; only
+    // what the click asks reaches the mouse, and the field shows the value
+    // held. The typed level's own cell ends the edit as any click elsewhere
+    // does: the typing is sent, and so it is where a press on a cell or a
+    // cross is let go off it, having done nothing.
     void aPressOnALevelGivesBackTheTypingOfAnother_data()
     {
         QTest::addColumn<bool>("onCross");
         QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("letGoOff");
         QTest::addColumn<QVector<quint16>>("after");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<int>("levelWrites");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("shown");
-        const QString deleted = "normal: The DPI level was deleted; the value typed was not written.";
+        // The typing sent: level 3 at the least the mouse takes.
+        const QVector<quint16> sent {400, 800, 50, 3200, 6400};
+        const QString none;
         QTest::addRow("the typed level's cross")
-            << true << 3 << QVector<quint16> {400, 800, 3200, 6400} << 1 << 1 << deleted << "400";
+            << true << 3 << false << QVector<quint16> {400, 800, 3200, 6400} << 1 << 1
+            << "normal: The DPI level was deleted; the value typed was not written." << QStringLiteral("400");
         QTest::addRow("another level's cross")
-            << true << 1 << QVector<quint16> {800, 1600, 3200, 6400} << 2 << 1 << deleted << "1600";
-        QTest::addRow("another level's cell") << false << 4 << QVector<quint16> {400, 800, 1600, 3200, 6400} << 4 << 0
-                                              << "normal: The mouse changed DPI level; the value typed was not written."
-                                              << "3200";
-        QTest::addRow("the typed level's own cell")
-            << false << 3 << QVector<quint16> {400, 800, 50, 3200, 6400} << 3 << 1 << ""
-            << "50";
+            << true << 1 << false << QVector<quint16> {800, 1600, 3200, 6400} << 2 << 1
+            << "normal: You deleted another DPI level; the value typed was not written." << QStringLiteral("1600");
+        QTest::addRow("another level's cell")
+            << false << 4 << false << QVector<quint16> {400, 800, 1600, 3200, 6400} << 4 << 0
+            << "normal: You chose another DPI level; the value typed was not written." << QStringLiteral("3200");
+        QTest::addRow("the typed level's own cell") << false << 3 << false << sent << 3 << 1 << none << "50";
+        QTest::addRow("the typed level's cross let go off it") << true << 3 << true << sent << 3 << 1 << none << "50";
+        QTest::addRow("another level's cross let go off it") << true << 1 << true << sent << 3 << 1 << none << "50";
+        QTest::addRow("another level's cell let go off it") << false << 4 << true << sent << 3 << 1 << none << "50";
     }
 
     void aPressOnALevelGivesBackTheTypingOfAnother()
     {
         QFETCH(bool, onCross);
         QFETCH(int, row);
+        QFETCH(bool, letGoOff);
         QFETCH(QVector<quint16>, after);
         QFETCH(int, chosen);
         QFETCH(int, levelWrites);
@@ -853,10 +873,19 @@ private slots:
         ToastLog toastLog(two.view->promptManager());
         const int mark = firmware.memoryRequests().size();
 
-        if (onCross)
+        if (onCross && letGoOff) {
+            QTest::mouseMove(two.view,
+                             cell(row)->mapToScene(QPointF(cell(row)->width() / 2, cell(row)->height() / 2)).toPoint());
+            QQuickItem* cross = MainViewHarness::visualChild(cell(row), QStringLiteral("deleteLevel"));
+            QTRY_VERIFY(cross->isVisible());
+            pressAndLetGoOff(two.view, cross);
+        } else if (letGoOff) {
+            pressAndLetGoOff(two.view, cell(row));
+        } else if (onCross) {
             deleteLevel(two.view, row);
-        else
+        } else {
             click(cell(row));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(levelsAt(firmware, first), levelsIn(SimMouse::dpiRecord(after, quint8(chosen - 1))),
                                   ScanTimeoutMs);
         QVERIFY(two.settled());

@@ -165,9 +165,13 @@ Item {
                 dpi: page.dpi
                 opacity: page.dpi === null || page.dpi.levelsShown ? 1 : 0
                 enabled: opacity > 0
-                onLevelPressed: {
+                onLevelClicked: {
                     for (const row of [valueBoth, valueX, valueY])
-                        row.levelPressed(level, deleting)
+                        row.levelClicked(level, deleting)
+                }
+                onLevelLeft: {
+                    for (const row of [valueBoth, valueX, valueY])
+                        row.levelLeft()
                 }
             }
 

@@ -12,8 +12,10 @@
 #include "SimFirmware.h"
 #include "SimModel.h"
 #include "SimNordic54Mouse.h"
+#include "TestPaths.h"
 #include "TextContrast.h"
 #include "ToastLog.h"
+#include "UntranslatedText.h"
 
 #include "core/BaseDevice.h"
 #include "core/NameField.h"
@@ -26,6 +28,8 @@
 #include "settings/ConfigureManager.h"
 #include "settings/ConfigureTiming.h"
 #include "shell/DeviceConfigEngine.h"
+#include "shell/LanguageHandler.h"
+#include "shell/LanguageManager.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 #include "shell/models/AppModel.h"
@@ -55,6 +59,8 @@ constexpr int FollowMs = 2000 * kCheckingBuildSlowdown;
 constexpr int FollowUnderTheReadMs = 2 * FollowMs;
 // Where a keyboard profile's name lies in its settings page.
 constexpr quint32 ProfileNameOffset = 0xF0;
+// The row of English in the language list.
+constexpr int English = 1;
 
 // What the user does while the page opens or shows one configuration.
 enum Event {
@@ -513,6 +519,17 @@ void ConfigurationMoves::wordReads(const QString& word)
         const DrawnItems drawn(view);
         const QStringList faults = (PageFit::misfits(drawn, nullptr) + TextContrast::unreadable(drawn)).filter(word);
         QVERIFY2(faults.isEmpty(), qPrintable(theme + QStringLiteral(": ") + faults.join('\n')));
+    }
+    // The shipped translations, which a test program has not beside it.
+    LanguageHandler::setTranslationsFolder(TestPaths::bin(QStringLiteral("translations")));
+    LanguageManager* languages = view->languageManager();
+    const auto english = qScopeGuard([languages] { languages->setOptLanguageIndex(English); });
+    for (int language = 0; language < languages->langModel()->rowCount(); ++language) {
+        languages->setOptLanguageIndex(language);
+        const QString shown = m_page->readFailure(*this);
+        const QStringList untranslated = UntranslatedText::englishWords(shown);
+        QVERIFY2(language == English ? shown == word : !shown.isEmpty() && untranslated.isEmpty(),
+                 qPrintable(QStringLiteral("in %1: \"%2\"").arg(languages->optLanguageName(), shown)));
     }
 }
 

@@ -210,6 +210,8 @@ private:
     // Notes in seen the values the page shows that the configuration the
     // window names does not hold.
     void lookForValuesOfAnother(QStringList& seen) const;
+    // The page's word of a refused read fits and reads in either theme, and
+    // follows each language chosen: none of it stays English.
     void wordReads(const QString& word);
     void enterAgain();
 

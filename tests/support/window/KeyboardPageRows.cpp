@@ -240,11 +240,11 @@ QString sleepHeld(const Moves& moves, int profile)
     return QStringLiteral("%1min").arg(quint8(held(moves, inProfile(profile, SleepAndPerformanceOffset), 1).at(0)));
 }
 
-// The performance page tells a refused read of its mode in a toast.
+// The performance page tells a refused read of its mode in place of its
+// cards, as long as it is not read.
 QString performanceReadFailure(const Moves& moves)
 {
-    const QString word = QStringLiteral("Failed to get performance mode");
-    return moves.toasts().contains(QStringLiteral("error: ") + word) ? word : QString();
+    return moves.textOf(QStringLiteral("performanceModeNote"));
 }
 
 // --- The remap page: key A's function in the default layer -----------------

@@ -12,10 +12,12 @@ GridView {
     readonly property real s: Skin.scale
     readonly property int current: dpi ? dpi.gridViewIndex : -1
 
-    // A level's cell or its delete pressed, before it acts: a press here
-    // leaves the value field's focus to the page, which settles a typing
-    // under way itself (the window's press outside would send it first).
-    signal levelPressed(int level, bool deleting)
+    // A press on a level's cell or its delete leaves the value field's focus
+    // to the page, which settles a typing under way itself (the window's
+    // press outside would send it first) as the press ends: clicked, before
+    // the click acts; let go elsewhere (or taken away), having done nothing.
+    signal levelClicked(int level, bool deleting)
+    signal levelLeft()
 
     // The level added is chosen in the write that adds it.
     function addLevel() {
@@ -99,11 +101,23 @@ GridView {
                 hoverEnabled: true
                 enabled: !cell.isAdd || cell.canAdd
                 cursorShape: Qt.PointingHandCursor
-                onPressed: {
-                    if (!cell.isAdd)
-                        grid.levelPressed(index, false)
+                // Off the cell as it is let go, the press is no click.
+                onReleased: {
+                    if (settlesTypingOnPress && !containsMouse)
+                        grid.levelLeft()
                 }
-                onClicked: cell.isAdd ? grid.addLevel() : grid.dpi.setCurrentDpiLevel(index)
+                onCanceled: {
+                    if (settlesTypingOnPress)
+                        grid.levelLeft()
+                }
+                onClicked: {
+                    if (cell.isAdd) {
+                        grid.addLevel()
+                        return
+                    }
+                    grid.levelClicked(index, false)
+                    grid.dpi.setCurrentDpiLevel(index)
+                }
             }
 
             Rectangle {
@@ -130,8 +144,15 @@ GridView {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onPressed: grid.levelPressed(index, true)
-                    onClicked: grid.deleteLevel(index)
+                    onReleased: {
+                        if (!containsMouse)
+                            grid.levelLeft()
+                    }
+                    onCanceled: grid.levelLeft()
+                    onClicked: {
+                        grid.levelClicked(index, true)
+                        grid.deleteLevel(index)
+                    }
                 }
             }
         }

@@ -24,15 +24,23 @@ Item {
         }
     }
 
-    // A level's cell (deleting: its delete) pressed, the field keeping its
-    // focus: a typing that would land before the press acts is given back
-    // with a word; otherwise the edit ends as on any click elsewhere.
-    function levelPressed(level, deleting) {
+    // A level's cell (deleting: its delete) clicked, the field having kept
+    // its focus through the press: a typing that would land before the click
+    // acts is given back with the word of what the click does; otherwise the
+    // edit ends as on any click elsewhere.
+    function levelClicked(level, deleting) {
         if (!input.activeFocus)
             return
-        if (typedText.kept && !row.dpi.typingOutlivesPress(level, deleting))
+        if (typedText.kept && !row.dpi.typingOutlivesClick(level, deleting))
             typedText.restore()
         else
+            input.focus = false
+    }
+
+    // A press on a level that did nothing ends the edit as a press elsewhere
+    // does.
+    function levelLeft() {
+        if (input.activeFocus)
             input.focus = false
     }
 

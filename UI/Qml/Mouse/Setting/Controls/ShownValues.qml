@@ -8,7 +8,9 @@ import QtQuick 2.15
 Item {
     id: holder
 
-    // The page's settings manager: showsValues and hiddenValuesNote.
+    // The page's manager: showsValues, and hiddenValuesNote in English,
+    // marked in this file's context (QT_TRANSLATE_NOOP("ShownValues", …)):
+    // translated here, it follows a language change as every text does.
     property QtObject manager: null
     // The objectName of the word.
     property alias noteName: note.objectName
@@ -32,7 +34,7 @@ Item {
         width: parent.width
         anchors.verticalCenter: parent.verticalCenter
         visible: !holder.shows && text !== ""
-        text: holder.manager ? holder.manager.hiddenValuesNote : ""
+        text: holder.manager ? qsTranslate("ShownValues", holder.manager.hiddenValuesNote) : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Skin.current.color5
