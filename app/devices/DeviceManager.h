@@ -251,6 +251,8 @@ private:
         QString name;
         // The device cannot list its configurations: the page cannot work.
         bool failed = false;
+        // Where the device is was read.
+        bool located = false;
         // The device works in the account's copies.
         bool adminConfigs = false;
         // The device object's entry count as it entered the configuration.

@@ -281,6 +281,7 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
         qDebug() << "curConfig:" << entered.reply.value(QStringLiteral("msg")).toString();
         return read;
     }
+    read.located = true;
     read.adminConfigs = entered.accountCopy;
     if (!translated) {
         read.name.clear();
@@ -368,7 +369,7 @@ void DeviceManager::followConfigurationFile(int binding)
         this,
         [name = m_deviceName, landedIn](BaseDevice& served) {
             CurrentConfiguration read = readCurrentConfiguration(served, name, true);
-            if (!read.failed && !readNames(served, landedIn, read.names))
+            if (!read.located || (!read.failed && !readNames(served, landedIn, read.names)))
                 read.failed = true;
             return read;
         },
@@ -378,11 +379,10 @@ void DeviceManager::followConfigurationFile(int binding)
             ConfigManager* translator = PointerCenter::instance().getConfigManager();
             if (binding != m_binding || !translator)
                 return;
+            // A configuration without a name has no file to load.
             if (read.failed)
                 followAgain(binding);
-            else if (read.name.isEmpty())
-                translator->knowNames(m_currentDevice, read.names);
-            else
+            else if (!read.name.isEmpty())
                 translator->loadConfigForDevice(read.name, m_currentDevice, read.entry, read.names);
         },
         RequestEffect::readDevice());

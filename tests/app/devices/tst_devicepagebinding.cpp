@@ -505,6 +505,30 @@ private slots:
         QCOMPARE(m_device->callCount("getCurConfig"), 0);
     }
 
+    // A setting that landed in a configuration the program has not named
+    // waits for the read of where the device is; refused, that read is
+    // asked again until it is answered.
+    void aRefusedReadOfWhereTheDeviceIsIsAskedAgain()
+    {
+        Page page(m_handler.get());
+        LogCapture capture(LogCapture::Quiet);
+        currentConfiguration(0, "Office");
+        QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
+        QVERIFY(page.served());
+        ConfigManager* translator = PointerCenter::instance().getConfigManager();
+        QVERIFY(translator);
+
+        m_device->enterConfiguration(1, BaseDevice::ConfigEntry::Read);
+        currentConfiguration(1, "Second");
+        m_device->queueAnswers("getCurConfig", {FakeDevice::failed()});
+        m_device->clearCalls();
+        translator->setDeviceContext("motionSync", {{"motionSync", 1}});
+        QTRY_VERIFY_WITH_TIMEOUT(translator->waitingSlots().isEmpty(), 3000);
+        QCOMPARE(m_device->callCount("getCurConfig"), 2);
+        const QString second = DeviceConfigEngine::configurationFilePath("Astrel A1", "Second");
+        QCOMPARE(DeviceConfigEngine::instance().getDeviceConfig(second).object().value("motionSync"), QJsonValue(1));
+    }
+
     void internetBarConfiguration_data()
     {
         QTest::addColumn<bool>("accountCopies");
