@@ -2,6 +2,8 @@
 
 #include "TaskType.h"
 
+#include "core/BaseDevice.h"
+
 #include <algorithm>
 
 int RequestQueue::Request::taskType() const

@@ -8,3 +8,9 @@ MSServiceManager::MSServiceManager(MQuickView* view, const QString& deviceName, 
     , m_deviceName(deviceName)
 {
 }
+
+// Out of line: reading the guarded pointer needs the view's whole class.
+MQuickView* MSServiceManager::view() const
+{
+    return m_view;
+}

@@ -14,7 +14,7 @@ class MSServiceManager : public QObject
 public:
     MSServiceManager(MQuickView* view, const QString& deviceName, QObject* parent = nullptr);
 
-    MQuickView* view() const { return m_view; }
+    MQuickView* view() const;
     QString deviceName() const { return m_deviceName; }
 
 private:

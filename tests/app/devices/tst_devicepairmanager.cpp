@@ -477,7 +477,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(bool, keepsPid);
         QFETCH(int, deviceSlot);
-        const ListedDevice receiver {connectType, receiverName, "4660", deviceType, chipType, oldDeviceType};
+        const ListedDevice receiver {connectType, receiverName, "4660", deviceType, chipType, oldDeviceType, {}};
 
         const std::unique_ptr<DevicePairing> thread = PairingThreadFactory::create("Rivel R1", receiver, 3);
         QCOMPARE(QString::fromLatin1(thread->metaObject()->className()), className);

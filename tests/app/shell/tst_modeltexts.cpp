@@ -74,7 +74,7 @@ QStringList tabNames()
     for (int layer : {0, 1})
         names << InteractiveManager::getRemapSubmoduleNames(0, ModelData::layeredRemapKeyboards().value(0), "wired", 0,
                                                             layer, 0);
-    for (const QString& connection : {"wired", "ble"})
+    for (const char* connection : {"wired", "ble"})
         names << InteractiveManager::getRemapSubmoduleNames(1, "mouse", connection, 0, 0, 0);
     names << InteractiveManager::getCommonModuleNames(QStringLiteral("AI mouse"));
     names.removeDuplicates();

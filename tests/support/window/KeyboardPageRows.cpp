@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QQuickItem>
+#include <QTest>
 
 namespace {
 

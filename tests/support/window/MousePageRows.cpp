@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QQuickItem>
+#include <QTest>
 
 namespace {
 
