@@ -362,13 +362,8 @@ void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
     if (!m_configModel)
         return;
     fillList(retMap);
-    if (ConfigManager* translator = translatorOf(m_deviceName)) {
-        QHash<int, QString> names;
-        for (const ConfigureModel::ConfigItem& row : m_configModel->rows())
-            names.insert(row.id, row.name);
-        names.remove(AddTileId);
-        translator->knowNames(m_currentDevice, names, ConfigManager::Names::Whole);
-    }
+    if (ConfigManager* translator = translatorOf(m_deviceName))
+        translator->knowNames(m_currentDevice, listedNames(), ConfigManager::Names::Whole);
     if (retMap.contains(DataListKey))
         requestCurrentConfiguration(NoConfiguration);
 }
@@ -786,16 +781,23 @@ bool ConfigureManager::setDeviceConfigName(const QString& wanted)
     return true;
 }
 
-QStringList ConfigureManager::namesBeside(int id) const
+QHash<int, QString> ConfigureManager::listedNames() const
 {
-    QStringList names;
+    QHash<int, QString> names;
     if (!m_configModel)
         return names;
     for (const ConfigureModel::ConfigItem& row : m_configModel->rows()) {
-        if (row.id != id && row.id != AddTileId)
-            names.append(row.name);
+        if (row.id != AddTileId)
+            names.insert(row.id, row.name);
     }
     return names;
+}
+
+QStringList ConfigureManager::namesBeside(int id) const
+{
+    QHash<int, QString> names = listedNames();
+    names.remove(id);
+    return names.values();
 }
 
 void ConfigureManager::renameFile(const QString& model, BaseDevice* device, int id, const QString& from,

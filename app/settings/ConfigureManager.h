@@ -6,6 +6,7 @@
 #include "shell/models/ConfigureModel.h"
 #include "shell/models/SubConfigModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -350,7 +351,8 @@ private:
     // A delete of configuration id of the bound device is asked and not
     // ended.
     bool isBeingDeleted(int id) const;
-    // The names of the rows but id's.
+    // The names of the configurations listed, by id; those but id's.
+    QHash<int, QString> listedNames() const;
     QStringList namesBeside(int id) const;
     // The configuration's local file follows what the device did to it.
     static void renameFile(const QString& model, BaseDevice* device, int id, const QString& from, const QString& to,

@@ -9,9 +9,9 @@
 
 #include <QJsonObject>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
-#include <QWindow>
 
 namespace {
 
